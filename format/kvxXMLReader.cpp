@@ -1,0 +1,303 @@
+#include "format/kvxXML.h"
+#include "format/kvxXMLLimits.h"
+
+#include <QIODevice>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kReadBufferSize = 4096;
+
+[[noreturn]] void invalidFormat()
+{
+    throw TkvxInvalidXMLException();
+}
+
+// Finds the lazy marker ld="0" at the start of the attribute text or after a
+// space; returns the span to cut (with one separating space) or start -1.
+struct MarkerSpan
+{
+    qsizetype start = -1;
+    qsizetype length = 0;
+};
+
+MarkerSpan findLazyMarker(const QString &text)
+{
+    static const QString marker = QStringLiteral("ld=\"0\"");
+    const QStringView view(text);
+    if (view.startsWith(marker, Qt::CaseInsensitive)) {
+        const bool spaceAfter = view.size() > marker.size() && view[marker.size()] == u' ';
+        return { 0, marker.size() + (spaceAfter ? 1 : 0) };
+    }
+    const qsizetype at = view.indexOf(u' ' + marker, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return {};
+    return { at, marker.size() + 1 };
+}
+
+} // namespace
+
+struct TkvxXMLReader::Private
+{
+    explicit Private(QIODevice *device) : stream(device), position(device->pos()) {}
+
+    bool fillBuffer();
+    bool readTag();   // false at the end of the stream when no tag was begun
+    void collect(const char *bytes, qsizetype count);
+    void splitTag(QString &name, QString &text, bool oldFormat) const;
+    bool readElement(TkvxXMLItem *item, bool readChildren, int depth, bool oldFormat, QString &endName);
+
+    QIODevice *stream;
+    char buffer[kReadBufferSize];
+    int bufferPos = 0;
+    int bufferEnd = 0;
+    qint64 position;   // stream position of buffer[bufferPos]
+    QByteArray tag;
+};
+
+bool TkvxXMLReader::Private::fillBuffer()
+{
+    bufferPos = 0;
+    bufferEnd = 0;
+    const qint64 count = stream->read(buffer, kReadBufferSize);
+    if (count < 0)
+        throw EKvxException(QStringLiteral("Stream read error: %1").arg(stream->errorString()));
+    bufferEnd = int(count);
+    return count > 0;
+}
+
+void TkvxXMLReader::Private::collect(const char *bytes, qsizetype count)
+{
+    const qsizetype needed = tag.size() + count;
+    if (needed > kvxMaxXMLTagSize)
+        invalidFormat();
+    if (needed > tag.capacity()) {
+        // Whole steps, but at least half again as much, so that a huge
+        // attribute text is not copied over and over.
+        qsizetype capacity = qMax(needed, tag.capacity() + tag.capacity() / 2);
+        capacity = (capacity + kvxXMLBufferStep - 1) / kvxXMLBufferStep * kvxXMLBufferStep;
+        tag.reserve(capacity);
+    }
+    tag.append(bytes, count);
+}
+
+bool TkvxXMLReader::Private::readTag()
+{
+    enum class State { Outside, InTag, InComment };
+    State state = State::Outside;
+    int dashes = 0;
+    tag.truncate(0);
+    for (;;) {
+        if (bufferPos == bufferEnd && !fillBuffer()) {
+            if (state != State::Outside)
+                invalidFormat();
+            return false;
+        }
+        const char *begin = buffer + bufferPos;
+        const char *end = buffer + bufferEnd;
+        switch (state) {
+        case State::Outside: {
+            const auto *lt = static_cast<const char *>(memchr(begin, '<', size_t(end - begin)));
+            const char *stop = lt ? lt + 1 : end;
+            position += stop - begin;
+            bufferPos += int(stop - begin);
+            if (lt)
+                state = State::InTag;
+            break;
+        }
+        case State::InTag: {
+            if (tag.size() < 3) {
+                // The opening of a comment is recognised byte by byte, before
+                // any '>' inside it could end the tag.
+                const char c = *begin;
+                ++position;
+                ++bufferPos;
+                if (c == '<')
+                    invalidFormat();
+                if (c == '>')
+                    return true;
+                collect(&c, 1);
+                if (tag.size() == 3 && tag == "!--") {
+                    tag.truncate(0);
+                    dashes = 0;
+                    state = State::InComment;
+                }
+                break;
+            }
+            const char *p = begin;
+            while (p < end && *p != '>' && *p != '<')
+                ++p;
+            collect(begin, p - begin);
+            position += p - begin;
+            bufferPos += int(p - begin);
+            if (p == end)
+                break;
+            if (*p == '<')
+                invalidFormat();
+            ++position;
+            ++bufferPos;
+            return true;
+        }
+        case State::InComment: {
+            const char *p = begin;
+            bool closed = false;
+            for (; p < end; ++p) {
+                if (*p == '-') {
+                    dashes = dashes == 2 ? 0 : dashes + 1;
+                } else if (*p == '>' && dashes == 2) {
+                    closed = true;
+                    ++p;
+                    break;
+                } else {
+                    dashes = 0;
+                }
+            }
+            position += p - begin;
+            bufferPos += int(p - begin);
+            if (closed)
+                state = State::Outside;
+            break;
+        }
+        }
+    }
+}
+
+void TkvxXMLReader::Private::splitTag(QString &name, QString &text, bool oldFormat) const
+{
+    qsizetype length = tag.size();
+    if (length > 0 && tag[length - 1] == ' ')
+        --length;
+    const QByteArrayView bytes(tag.constData(), length);
+    const qsizetype space = bytes.indexOf(' ');
+    if (space < 0) {
+        name = kvxFromAnsi(bytes.toByteArray());
+        text.clear();
+        return;
+    }
+    name = kvxFromAnsi(bytes.first(space).toByteArray());
+    const QByteArrayView attributes = bytes.sliced(space + 1);
+    text = oldFormat ? kvxFromAnsi(attributes.toByteArray()) : QString::fromUtf8(attributes);
+}
+
+bool TkvxXMLReader::Private::readElement(TkvxXMLItem *item, bool readChildren, int depth,
+                                         bool oldFormat, QString &endName)
+{
+    const qint64 start = position;
+    QString name;
+    QString text;
+    if (readTag()) {
+        splitTag(name, text, oldFormat);
+        if (name.isEmpty())
+            invalidFormat();
+    }
+    if (name.isEmpty() || name.startsWith(u'/')) {
+        endName = name;
+        return false;
+    }
+    if (depth > kvxMaxXMLDepth)
+        invalidFormat();
+
+    bool hasChildren = true;
+    if (name.endsWith(u'/')) {
+        name.chop(1);
+        hasChildren = false;
+    } else if (text.endsWith(u'/')) {
+        text.chop(1);
+        hasChildren = false;
+    }
+    // An element read again lazily keeps the name and text it already has;
+    // another name there means the position is not where it was stored.
+    const bool reloading = !item->Name.isEmpty();
+    if (reloading && name.compare(item->Name, Qt::CaseInsensitive) != 0)
+        invalidFormat();
+    if (!reloading) {
+        item->Name = name;
+        item->Text = text;
+    }
+
+    if (hasChildren) {
+        for (;;) {
+            TkvxXMLItem *child = item->Add();
+            QString childEnd;
+            if (readElement(child, readChildren, depth + 1, oldFormat, childEnd))
+                continue;
+            delete child;
+            // The end of the stream closes every open element: a truncated
+            // file loads as far as it goes.
+            if (!childEnd.isEmpty() && QStringView(childEnd).sliced(1).compare(item->Name, Qt::CaseInsensitive) != 0)
+                invalidFormat();
+            break;
+        }
+    }
+
+    const MarkerSpan marker = findLazyMarker(text);
+    if (marker.start >= 0) {
+        if (!reloading)
+            item->Text.remove(marker.start, marker.length);
+        item->Unloadable = true;
+        if (!readChildren) {
+            item->Clear();
+            item->Offset = start;
+            item->Loaded = false;
+        }
+    }
+    endName.clear();
+    return true;
+}
+
+TkvxXMLReader::TkvxXMLReader(QIODevice *stream) : d(new Private(stream)) {}
+
+TkvxXMLReader::~TkvxXMLReader()
+{
+    if (!d->stream->isSequential())
+        d->stream->seek(d->position);
+    delete d;
+}
+
+void TkvxXMLReader::ReadHeader()
+{
+    QString name;
+    QString text;
+    ReadItem(name, text);
+    if (!name.startsWith(u"?xml"))
+        invalidFormat();
+    QString version;
+    const qsizetype at = text.indexOf(u"version=\"");
+    if (at >= 0)
+        version = text.mid(at + 9, 3);
+    // Files of the old single-byte format have version 1.0 and no standalone.
+    if (version == u"1.0" && !text.contains(u"standalone="))
+        OldFormat = true;
+}
+
+void TkvxXMLReader::ReadItem(QString &name, QString &text)
+{
+    name.clear();
+    text.clear();
+    if (!d->readTag())
+        return;
+    d->splitTag(name, text, OldFormat);
+    if (name.isEmpty())
+        invalidFormat();
+}
+
+bool TkvxXMLReader::ReadRootItem(TkvxXMLItem *item, bool readChildren)
+{
+    QString endName;
+    return d->readElement(item, readChildren, 0, OldFormat, endName);
+}
+
+void TkvxXMLReader::SetPosition(qint64 position)
+{
+    if (!d->stream->seek(position))
+        throw EKvxException(QStringLiteral("Stream seek error: %1").arg(d->stream->errorString()));
+    d->position = position;
+    d->bufferPos = 0;
+    d->bufferEnd = 0;
+}
+
+qint64 TkvxXMLReader::Position() const
+{
+    return d->position;
+}
