@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCursor>
+
+// Cursor numbers of the program's own mouse cursors.
+constexpr int crHand = 150;
+constexpr int crZoom = 151;
+constexpr int crFormat = 152;
+constexpr int crPencil = 153;
+
+// Loads the cursors from the program's resources ("kvxHAND", "kvxZOOM",
+// "kvxFORMAT", "kvxPENCIL"); run once at start-up.
+void kvxLoadCursors();
+// The cursor of a number; the arrow for a number the program does not know.
+QCursor kvxCursor(int number);
+// The cursor of a resource name such as "kvxPENCIL"; the arrow when unknown.
+QCursor kvxCursor(const QString &resourceName);
