@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Floating-point values as files and designer fields write them: the shortest
+// text with at most 15 significant digits, no trailing zeros, exponent form
+// only below 0.00001 or with more than 15 integer digits.
+QString kvxFloatToStr(double value, QChar decimalSeparator = QLatin1Char('.'));
+// The user's decimal separator.
+QChar kvxDecimalSeparator();
+// Accepts "." or "," as separator and ignores spaces; false when not a number.
+bool kvxStrToFloat(const QString &text, double *value);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+struct TkvxClassInfo;
+
+// Report object classes by class name, so that files can create them.
+void kvxRegisterClass(const TkvxClassInfo *cls);
+void kvxUnregisterClass(const TkvxClassInfo *cls);
+const TkvxClassInfo *kvxFindClass(const QString &name);   // case-insensitive

@@ -1,0 +1,27 @@
+#include "model/kvxDataPage.h"
+
+#include "app/kvxRes.h"
+
+const TkvxClassInfo *TkvxDataPage::StaticClassInfo()
+{
+    using T = TkvxDataPage;
+    using P = TkvxProps<T>;
+    static const TkvxClassInfo info(QStringLiteral("TkvxDataPage"), TkvxPage::StaticClassInfo(), {
+        P::Prop("Left", &T::Left, &T::SetLeft),
+        P::Prop("Top", &T::Top, &T::SetTop),
+        P::Prop("Width", &T::Width, &T::SetWidth),
+        P::Prop("Height", &T::Height, &T::SetHeight),
+    }, 0, kvxCreator<TkvxDataPage>());
+    return &info;
+}
+
+TkvxDataPage::TkvxDataPage(TkvxComponent *owner) : TkvxPage(owner)
+{
+    SetWidth(1000);
+    SetHeight(1000);
+}
+
+QString TkvxDataPage::GetDescription() const
+{
+    return kvxResources().Get(QStringLiteral("obDataPage"));
+}

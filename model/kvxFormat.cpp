@@ -1,0 +1,26 @@
+#include "model/kvxFormat.h"
+
+KVX_DEFINE_ENUM(TkvxFormatKind, "fkText,fkNumeric,fkDateTime,fkBoolean")
+
+const TkvxClassInfo *TkvxFormat::StaticClassInfo()
+{
+    using T = TkvxFormat;
+    using P = TkvxProps<T>;
+    static const TkvxClassInfo info(QStringLiteral("TkvxFormat"), TkvxCollectionItem::StaticClassInfo(), {
+        P::Prop("DecimalSeparator", &T::DecimalSeparator, &T::SetDecimalSeparator),
+        P::Prop("ThousandSeparator", &T::ThousandSeparator, &T::SetThousandSeparator),
+        P::Prop("FormatStr", &T::FormatStr, &T::SetFormatStr),
+        P::Prop("Kind", &T::Kind, &T::SetKind, fkText),
+    });
+    return &info;
+}
+
+void TkvxFormat::Assign(const TkvxPersistent *source)
+{
+    if (auto s = kvxCast<TkvxFormat>(source)) {
+        m_decimalSeparator = s->m_decimalSeparator;
+        m_thousandSeparator = s->m_thousandSeparator;
+        m_formatStr = s->m_formatStr;
+        m_kind = s->m_kind;
+    }
+}

@@ -1,0 +1,136 @@
+#include "model/kvxPersistent.h"
+
+bool TkvxTypeInfo::IsOrdinal() const
+{
+    switch (Kind) {
+    case TkvxTypeKind::Integer:
+    case TkvxTypeKind::Char:
+    case TkvxTypeKind::WChar:
+    case TkvxTypeKind::Enumeration:
+    case TkvxTypeKind::Set:
+    case TkvxTypeKind::Int64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int TkvxTypeInfo::EnumValue(const QString &name) const
+{
+    for (int i = 0; i < Names.size(); ++i)
+        if (Names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool TkvxPropInfo::IsStored(const TkvxPersistent *obj) const
+{
+    if (StoredNever)
+        return false;
+    return !Stored || Stored(obj);
+}
+
+bool TkvxPropInfo::IsWritable() const
+{
+    switch (Type->Kind) {
+    case TkvxTypeKind::Float:
+        return bool(SetFloat);
+    case TkvxTypeKind::String:
+        return bool(SetStr);
+    case TkvxTypeKind::Variant:
+        return bool(SetVar);
+    case TkvxTypeKind::Class:
+        return bool(SetObj);
+    default:
+        return bool(SetOrd);
+    }
+}
+
+TkvxClassInfo::TkvxClassInfo(const QString &name, const TkvxClassInfo *parent,
+                             QList<TkvxPropInfo> ownProps, int flags, TkvxCreateFn create)
+    : Name(name), Parent(parent), Flags(flags | (parent ? parent->Flags : 0)),
+      Create(std::move(create)), m_own(std::move(ownProps))
+{
+    m_type.Name = name;
+    m_type.Kind = TkvxTypeKind::Class;
+    m_type.ClassType = this;
+    if (parent) {
+        m_props = parent->m_props;
+        m_byUpperName = parent->m_byUpperName;
+    }
+    for (const TkvxPropInfo &p : m_own) {
+        const QString key = p.Name.toUpper();
+        auto it = m_byUpperName.find(key);
+        if (it != m_byUpperName.end()) {
+            m_props[m_props.indexOf(it.value())] = &p;
+            it.value() = &p;
+        } else {
+            m_props.append(&p);
+            m_byUpperName.insert(key, &p);
+        }
+    }
+}
+
+const TkvxPropInfo *TkvxClassInfo::FindProp(const QString &name) const
+{
+    return m_byUpperName.value(name.toUpper(), nullptr);
+}
+
+bool TkvxClassInfo::InheritsFrom(const TkvxClassInfo *ancestor) const
+{
+    for (const TkvxClassInfo *c = this; c; c = c->Parent)
+        if (c == ancestor)
+            return true;
+    return false;
+}
+
+const TkvxClassInfo *TkvxPersistent::StaticClassInfo()
+{
+    static const TkvxClassInfo info(QStringLiteral("TPersistent"), nullptr, {});
+    return &info;
+}
+
+namespace {
+const TkvxTypeInfo *makeType(const char *name, TkvxTypeKind kind, QStringList names = {})
+{
+    return new TkvxTypeInfo{QString::fromLatin1(name), kind, std::move(names), nullptr};
+}
+}
+
+#define KVX_TYPE(fn, ...)                                                      \
+    const TkvxTypeInfo *fn()                                                   \
+    {                                                                          \
+        static const TkvxTypeInfo *t = makeType(__VA_ARGS__);                  \
+        return t;                                                              \
+    }
+
+KVX_TYPE(kvxTypeInteger, "Integer", TkvxTypeKind::Integer)
+KVX_TYPE(kvxTypeInt64, "Int64", TkvxTypeKind::Int64)
+KVX_TYPE(kvxTypeBoolean, "Boolean", TkvxTypeKind::Enumeration, {QStringLiteral("False"), QStringLiteral("True")})
+KVX_TYPE(kvxTypeExtended, "Extended", TkvxTypeKind::Float)
+KVX_TYPE(kvxTypeDouble, "Double", TkvxTypeKind::Float)
+KVX_TYPE(kvxTypeString, "String", TkvxTypeKind::String)
+KVX_TYPE(kvxTypeWideString, "WideString", TkvxTypeKind::String)
+KVX_TYPE(kvxTypeVariant, "Variant", TkvxTypeKind::Variant)
+KVX_TYPE(kvxTypeColor, "TColor", TkvxTypeKind::Integer)
+KVX_TYPE(kvxTypeCursor, "TCursor", TkvxTypeKind::Integer)
+KVX_TYPE(kvxTypeDateTime, "TDateTime", TkvxTypeKind::Float)
+KVX_TYPE(kvxTypeDate, "TDate", TkvxTypeKind::Float)
+KVX_TYPE(kvxTypeTime, "TTime", TkvxTypeKind::Float)
+KVX_TYPE(kvxTypeComponentName, "TComponentName", TkvxTypeKind::String)
+KVX_TYPE(kvxTypeNotifyEvent, "TkvxNotifyEvent", TkvxTypeKind::String)
+KVX_TYPE(kvxTypeChar, "Char", TkvxTypeKind::Char)
+KVX_TYPE(kvxTypeWideChar, "WideChar", TkvxTypeKind::WChar)
+
+const TkvxTypeInfo *kvxTypeNamed(const QString &name, TkvxTypeKind kind)
+{
+    // Interned, so that two properties of the same named type share one info.
+    static QHash<QString, const TkvxTypeInfo *> types;
+    const QString key = name + QLatin1Char('/') + QString::number(int(kind));
+    auto it = types.constFind(key);
+    if (it != types.constEnd())
+        return it.value();
+    auto *t = new TkvxTypeInfo{name, kind, {}, nullptr};
+    types.insert(key, t);
+    return t;
+}

@@ -1,0 +1,276 @@
+#include "model/kvxReport.h"
+
+#include "app/kvxRes.h"
+#include "format/kvxXML.h"
+#include "format/kvxXMLSerializer.h"
+#include "model/kvxClassRegistry.h"
+#include "model/kvxCustomDesigner.h"
+#include "model/kvxDataPage.h"
+#include "model/kvxDataSet.h"
+#include "model/kvxPrinters.h"
+#include "model/kvxReportOptions.h"
+#include "model/kvxStrings.h"
+#include "model/kvxStyles.h"
+#include "model/kvxVariables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+const TkvxClassInfo *TkvxReport::StaticClassInfo()
+{
+    using T = TkvxReport;
+    using P = TkvxProps<T>;
+    static const TkvxClassInfo info(QStringLiteral("TkvxReport"), TkvxComponent::StaticClassInfo(), {
+        P::Prop("Version", &T::Version, &T::SetVersion),
+        P::Prop("ParentReport", &T::ParentReport, &T::SetParentReport),
+        P::Ref("DataSet", &T::DataSet, &T::SetDataSet),
+        P::Prop("DataSetName", &T::DataSetName, &T::SetDataSetName),
+        P::Prop("DotMatrixReport", &T::DotMatrixReport, &T::SetDotMatrixReport),
+        P::Sub("EngineOptions", &T::EngineOptions),
+        P::Prop("IniFile", &T::IniFile, &T::SetIniFile),
+        P::Prop("OldStyleProgress", &T::OldStyleProgress, &T::SetOldStyleProgress, false),
+        P::Sub("PreviewOptions", &T::PreviewOptions),
+        P::Sub("PrintOptions", &T::PrintOptions),
+        P::Sub("ReportOptions", &T::ReportOptions),
+        P::Prop("ScriptLanguage", &T::ScriptLanguage, &T::SetScriptLanguage),
+        P::Sub("ScriptText", &T::ScriptText),
+        P::Prop("ShowProgress", &T::ShowProgress, &T::SetShowProgress, true),
+        P::Prop("StoreInDFM", &T::StoreInDFM, &T::SetStoreInDFM, true),
+        P::Prop("OnRunDialogs", &T::OnRunDialogs, &T::SetOnRunDialogs).OfType(kvxTypeNotifyEvent()),
+        P::Prop("OnStartReport", &T::OnStartReport, &T::SetOnStartReport).OfType(kvxTypeNotifyEvent()),
+        P::Prop("OnStopReport", &T::OnStopReport, &T::SetOnStopReport).OfType(kvxTypeNotifyEvent()),
+        P::Prop("OnReportPrint", &T::OnReportPrint, &T::SetOnReportPrint).OfType(kvxTypeNotifyEvent()),
+    }, 0, kvxCreator<TkvxReport>());
+    return &info;
+}
+
+TkvxReport::TkvxReport(TkvxComponent *owner)
+    : TkvxComponent(owner),
+      m_scriptText(std::make_unique<TkvxStrings>()),
+      m_engineOptions(std::make_unique<TkvxEngineOptions>()),
+      m_previewOptions(std::make_unique<TkvxPreviewOptions>()),
+      m_printOptions(std::make_unique<TkvxPrintOptions>()),
+      m_reportOptions(std::make_unique<TkvxReportOptions>(this)),
+      m_dataSets(std::make_unique<TkvxReportDataSets>()),
+      m_enabledDataSets(std::make_unique<TkvxReportDataSets>()),
+      m_variables(std::make_unique<TkvxVariables>()),
+      m_styles(std::make_unique<TkvxStyles>(this)),
+      m_sysVariables(std::make_unique<TkvxStrings>())
+{
+    m_iniFile = QStringLiteral("\\Software\\Kavrel Soft");
+    m_showProgress = true;
+    m_storeInDFM = true;
+    m_componentStyle.Include(csHandlesNestedProperties);
+    Clear();
+}
+
+TkvxReport::~TkvxReport()
+{
+    // Children go first, while the parts they may ask about still exist.
+    TkvxComponent::Clear();
+}
+
+void TkvxReport::Clear()
+{
+    TkvxComponent::Clear();
+    m_dataSets->Clear();
+    m_variables->Clear();
+    m_styles->Clear();
+    m_engineOptions->Clear();
+    m_previewOptions->Clear();
+    m_printOptions->Clear();
+    m_reportOptions->Clear();
+    SetDataSet(nullptr);
+    m_dataSetName.clear();
+    m_dotMatrixReport = false;
+    SetParentReport(QString());
+    m_scriptLanguage = QStringLiteral("PascalScript");
+    m_scriptText->SetLines({QStringLiteral("begin"), QString(), QStringLiteral("end.")});
+    m_sysVariables->SetLines({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Page"),
+                              QStringLiteral("Page#"), QStringLiteral("TotalPages"), QStringLiteral("TotalPages#"),
+                              QStringLiteral("Line"), QStringLiteral("Line#"), QStringLiteral("CopyName#"),
+                              QStringLiteral("TableRow"), QStringLiteral("TableColumn")});
+    m_onRunDialogs.clear();
+    m_onStartReport.clear();
+    m_onStopReport.clear();
+}
+
+TkvxPage *TkvxReport::Pages(int index) const
+{
+    return kvxCast<TkvxPage>(Objects().at(index));
+}
+
+void TkvxReport::SetScriptText(const QStringList &lines)
+{
+    m_scriptText->SetLines(lines);
+}
+
+void TkvxReport::SetParentReport(const QString &value)
+{
+    m_parentReport = value;
+    if (value.isEmpty())
+        m_parentReportObject.reset();
+}
+
+void TkvxReport::SetDataSet(TkvxDataSet *value)
+{
+    if (m_dataSet == value)
+        return;
+    if (m_dataSet)
+        m_dataSet->RemoveFreeNotification(this);
+    m_dataSet = value;
+    if (value) {
+        value->FreeNotification(this);
+        m_dataSetName = value->UserName();
+    }
+}
+
+QString TkvxReport::DataSetName() const
+{
+    return m_dataSet ? m_dataSet->UserName() : m_dataSetName;
+}
+
+void TkvxReport::SetDataSetName(const QString &value)
+{
+    m_dataSetName = value;
+    SetDataSet(GetDataSet(nullptr, value));
+}
+
+TkvxDataSet *TkvxReport::GetDataSet(TkvxDataSet *dataSet, const QString &name) const
+{
+    if (dataSet)
+        return dataSet;
+    if (name.isEmpty())
+        return nullptr;
+    if (TkvxDataSetItem *item = m_dataSets->Find(name))
+        if (item->DataSet())
+            return item->DataSet();
+    for (TkvxComponent *c : const_cast<TkvxReport *>(this)->AllObjects())
+        if (auto ds = kvxCast<TkvxDataSet>(c))
+            if (ds->UserName().compare(name, Qt::CaseInsensitive) == 0)
+                return ds;
+    return nullptr;
+}
+
+void TkvxReport::Notification(TkvxComponent *component)
+{
+    m_dataSets->Remove(component);
+    m_enabledDataSets->Remove(component);
+    if (m_dataSet == component)
+        m_dataSet = nullptr;
+}
+
+void TkvxReport::CheckDataPage()
+{
+    for (TkvxComponent *c : Objects())
+        if (kvxCast<TkvxDataPage>(c))
+            return;
+    auto *page = new TkvxDataPage(this);
+    if (FindObject(QStringLiteral("Data")))
+        page->CreateUniqueName();
+    else
+        page->SetName(QStringLiteral("Data"));
+    MoveObject(int(Objects().indexOf(page)), 0);
+    // Data components found elsewhere in the report move onto it, side by side.
+    double left = 60;
+    for (TkvxComponent *c : QList<TkvxComponent *>(AllObjects())) {
+        if (kvxCast<TkvxDataSet>(c) && c->Parent() != page) {
+            c->SetParent(page);
+            c->SetLeft(left);
+            c->SetTop(20);
+            left += 64;
+        }
+    }
+}
+
+std::unique_ptr<QSettings> TkvxReport::GetIniFile() const
+{
+    static const QString prefix = QStringLiteral("\\Software\\");
+    if (m_iniFile.startsWith(prefix, Qt::CaseInsensitive)) {
+        QString key = m_iniFile.mid(prefix.size());
+        key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, key);
+    }
+    return std::make_unique<QSettings>(m_iniFile, QSettings::IniFormat);
+}
+
+QString TkvxReport::GetApplicationFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+}
+
+void TkvxReport::SelectPrinter()
+{
+    const QString name = m_printOptions->Printer;
+    if (kvxPrinters().Printers().contains(name))
+        kvxPrinters().SetCurrentPrinter(name);
+}
+
+QString TkvxReport::GetDescription() const
+{
+    return kvxResources().Get(QStringLiteral("obReport"));
+}
+
+namespace {
+// Nested lists share the serializer of a load under way, or get their own.
+template <typename F>
+void withSerializer(TkvxReport *report, F &&f)
+{
+    if (TkvxXMLSerializer *s = report->XMLSerializer()) {
+        f(*s);
+        return;
+    }
+    TkvxXMLSerializer own;
+    own.Owner = report;
+    f(own);
+    report->Errors().AddStrings(own.Errors);
+}
+}
+
+void TkvxReport::WriteNestedProperties(TkvxXMLItem *item, TkvxComponent *ancestor)
+{
+    auto *anc = kvxCast<TkvxReport>(ancestor);
+    withSerializer(this, [&](TkvxXMLSerializer &s) {
+        if (m_dataSets->Count() > 0)
+            s.WriteCollection(item->Add(QStringLiteral("Datasets")), m_dataSets.get(), anc ? anc->m_dataSets.get() : nullptr);
+        if (m_variables->Count() > 0)
+            s.WriteCollection(item->Add(QStringLiteral("Variables")), m_variables.get(), anc ? anc->m_variables.get() : nullptr);
+        if (m_styles->Count() > 0)
+            s.WriteCollection(item->Add(QStringLiteral("Styles")), m_styles.get(), anc ? anc->m_styles.get() : nullptr);
+    });
+}
+
+bool TkvxReport::ReadNestedProperty(TkvxXMLItem *item)
+{
+    TkvxCollection *target = nullptr;
+    if (item->Name.compare(QLatin1String("Datasets"), Qt::CaseInsensitive) == 0)
+        target = m_dataSets.get();
+    else if (item->Name.compare(QLatin1String("Variables"), Qt::CaseInsensitive) == 0)
+        target = m_variables.get();
+    else if (item->Name.compare(QLatin1String("Styles"), Qt::CaseInsensitive) == 0)
+        target = m_styles.get();
+    if (!target)
+        return false;
+    target->Clear();
+    withSerializer(this, [&](TkvxXMLSerializer &s) { s.ReadCollection(item, target); });
+    return true;
+}
+
+namespace {
+TkvxDesignerFactory &designerFactory()
+{
+    static TkvxDesignerFactory factory;
+    return factory;
+}
+}
+
+void kvxRegisterDesignerClass(TkvxDesignerFactory factory)
+{
+    designerFactory() = std::move(factory);
+}
+
+const TkvxDesignerFactory &kvxDesignerClass()
+{
+    return designerFactory();
+}

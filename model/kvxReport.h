@@ -1,0 +1,153 @@
+#pragma once
+
+#include "model/kvxComponent.h"
+#include "model/kvxSortedStrings.h"
+
+#include <functional>
+#include <memory>
+
+class QSettings;
+class TkvxCustomDesigner;
+class TkvxDataSet;
+class TkvxEngineOptions;
+class TkvxPage;
+class TkvxPreviewOptions;
+class TkvxPrintOptions;
+class TkvxReportDataSets;
+class TkvxReportOptions;
+class TkvxStrings;
+class TkvxStyles;
+class TkvxVariables;
+class TkvxXMLSerializer;
+
+// The root of every template: its pages, option groups, data-set list,
+// variables, styles, script and the errors of the last load.
+class TkvxReport : public TkvxComponent
+{
+    KVX_CLASS
+public:
+    explicit TkvxReport(TkvxComponent *owner = nullptr);
+    ~TkvxReport() override;
+
+    void Clear() override;
+    int PagesCount() const { return int(Objects().size()); }
+    TkvxPage *Pages(int index) const;
+    // A data page named "Data" in the first position when there is none.
+    void CheckDataPage();
+
+    QString Version() const { return m_version; }
+    void SetVersion(const QString &) { m_version = QStringLiteral("6.2.11"); }
+    QString ParentReport() const { return m_parentReport; }
+    void SetParentReport(const QString &value);
+    TkvxReport *ParentReportObject() const { return m_parentReportObject.get(); }
+    TkvxDataSet *DataSet() const { return m_dataSet; }
+    void SetDataSet(TkvxDataSet *value);
+    QString DataSetName() const;
+    void SetDataSetName(const QString &value);
+    bool DotMatrixReport() const { return m_dotMatrixReport; }
+    void SetDotMatrixReport(bool value) { m_dotMatrixReport = value; }
+    QString IniFile() const { return m_iniFile; }
+    void SetIniFile(const QString &value) { m_iniFile = value; }
+    bool OldStyleProgress() const { return m_oldStyleProgress; }
+    void SetOldStyleProgress(bool value) { m_oldStyleProgress = value; }
+    QString ScriptLanguage() const { return m_scriptLanguage; }
+    void SetScriptLanguage(const QString &value) { m_scriptLanguage = value; }
+    TkvxStrings *ScriptText() const { return m_scriptText.get(); }
+    void SetScriptText(const QStringList &lines);
+    bool ShowProgress() const { return m_showProgress; }
+    void SetShowProgress(bool value) { m_showProgress = value; }
+    bool StoreInDFM() const { return m_storeInDFM; }
+    void SetStoreInDFM(bool value) { m_storeInDFM = value; }
+    QString OnRunDialogs() const { return m_onRunDialogs; }
+    void SetOnRunDialogs(const QString &v) { m_onRunDialogs = v; }
+    QString OnStartReport() const { return m_onStartReport; }
+    void SetOnStartReport(const QString &v) { m_onStartReport = v; }
+    QString OnStopReport() const { return m_onStopReport; }
+    void SetOnStopReport(const QString &v) { m_onStopReport = v; }
+    QString OnReportPrint() const { return m_onReportPrint; }
+    void SetOnReportPrint(const QString &v) { m_onReportPrint = v; }
+
+    TkvxEngineOptions *EngineOptions() const { return m_engineOptions.get(); }
+    TkvxPreviewOptions *PreviewOptions() const { return m_previewOptions.get(); }
+    TkvxPrintOptions *PrintOptions() const { return m_printOptions.get(); }
+    TkvxReportOptions *ReportOptions() const { return m_reportOptions.get(); }
+    TkvxReportDataSets *DataSets() const { return m_dataSets.get(); }
+    TkvxReportDataSets *EnabledDataSets() const { return m_enabledDataSets.get(); }
+    TkvxVariables *Variables() const { return m_variables.get(); }
+    TkvxStyles *Styles() const { return m_styles.get(); }
+    TkvxStrings *SysVariables() const { return m_sysVariables.get(); }
+    TkvxSortedStrings &Errors() { return m_errors; }
+    const TkvxSortedStrings &Errors() const { return m_errors; }
+
+    QString FileName() const { return m_fileName; }
+    void SetFileName(const QString &value) { m_fileName = value; }
+    bool Modified() const { return m_modified; }
+    void SetModified(bool value) { m_modified = value; }
+    bool Reloading() const { return m_reloading; }
+    void SetReloading(bool value) { m_reloading = value; }
+
+    // The open designer, while one is open; its selection list is used for
+    // selecting objects. Without a designer, the preview's list (if any).
+    TkvxCustomDesigner *Designer() const { return m_designer; }
+    void SetDesigner(TkvxCustomDesigner *designer) { m_designer = designer; }
+    TkvxSelectedObjectsList *PreviewSelection() const { return m_previewSelection; }
+    void SetPreviewSelection(TkvxSelectedObjectsList *list) { m_previewSelection = list; }
+    // The serializer of a load under way, so nested lists share its errors.
+    TkvxXMLSerializer *XMLSerializer() const { return m_xmlSerializer; }
+    void SetXMLSerializer(TkvxXMLSerializer *serializer) { m_xmlSerializer = serializer; }
+
+    // A data set by object or by user name, through the report's list and its objects.
+    TkvxDataSet *GetDataSet(TkvxDataSet *dataSet, const QString &name) const;
+    // The designer's settings store: the per-user store for "\Software\..."
+    // keys, otherwise an INI file of that name.
+    std::unique_ptr<QSettings> GetIniFile() const;
+    static QString GetApplicationFolder();
+    // Makes PrintOptions.Printer the current printer when it is installed.
+    void SelectPrinter();
+
+    void WriteNestedProperties(TkvxXMLItem *item, TkvxComponent *ancestor = nullptr) override;
+    bool ReadNestedProperty(TkvxXMLItem *item) override;
+    QString GetDescription() const override;
+
+protected:
+    void Notification(TkvxComponent *component) override;
+
+private:
+    QString m_version = QStringLiteral("6.2.11");
+    QString m_parentReport;
+    std::unique_ptr<TkvxReport> m_parentReportObject;
+    TkvxDataSet *m_dataSet = nullptr;
+    QString m_dataSetName;
+    bool m_dotMatrixReport = false;
+    QString m_iniFile;
+    bool m_oldStyleProgress = false;
+    QString m_scriptLanguage;
+    std::unique_ptr<TkvxStrings> m_scriptText;
+    bool m_showProgress = true;
+    bool m_storeInDFM = true;
+    QString m_onRunDialogs;
+    QString m_onStartReport;
+    QString m_onStopReport;
+    QString m_onReportPrint;
+    std::unique_ptr<TkvxEngineOptions> m_engineOptions;
+    std::unique_ptr<TkvxPreviewOptions> m_previewOptions;
+    std::unique_ptr<TkvxPrintOptions> m_printOptions;
+    std::unique_ptr<TkvxReportOptions> m_reportOptions;
+    std::unique_ptr<TkvxReportDataSets> m_dataSets;
+    std::unique_ptr<TkvxReportDataSets> m_enabledDataSets;
+    std::unique_ptr<TkvxVariables> m_variables;
+    std::unique_ptr<TkvxStyles> m_styles;
+    std::unique_ptr<TkvxStrings> m_sysVariables;
+    TkvxSortedStrings m_errors;
+    QString m_fileName;
+    bool m_modified = false;
+    bool m_reloading = false;
+    TkvxCustomDesigner *m_designer = nullptr;
+    TkvxSelectedObjectsList *m_previewSelection = nullptr;
+    TkvxXMLSerializer *m_xmlSerializer = nullptr;
+};
+
+// The class of designer a report opens; the designer registers itself at start.
+using TkvxDesignerFactory = std::function<TkvxCustomDesigner *(TkvxReport *report)>;
+void kvxRegisterDesignerClass(TkvxDesignerFactory factory);
+const TkvxDesignerFactory &kvxDesignerClass();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/kvxComponent.h"
+
+// Base of everything printable: views and bands.
+class TkvxReportComponent : public TkvxComponent
+{
+    KVX_CLASS
+public:
+    explicit TkvxReportComponent(TkvxComponent *owner = nullptr);
+
+    // Names of report-script procedures.
+    QString OnAfterData() const { return m_onAfterData; }
+    void SetOnAfterData(const QString &v) { m_onAfterData = v; }
+    QString OnAfterPrint() const { return m_onAfterPrint; }
+    void SetOnAfterPrint(const QString &v) { m_onAfterPrint = v; }
+    QString OnBeforePrint() const { return m_onBeforePrint; }
+    void SetOnBeforePrint(const QString &v) { m_onBeforePrint = v; }
+    QString OnPreviewClick() const { return m_onPreviewClick; }
+    void SetOnPreviewClick(const QString &v) { m_onPreviewClick = v; }
+    QString OnPreviewDblClick() const { return m_onPreviewDblClick; }
+    void SetOnPreviewDblClick(const QString &v) { m_onPreviewDblClick = v; }
+    QString OnContentChanged() const { return m_onContentChanged; }
+    void SetOnContentChanged(const QString &v) { m_onContentChanged = v; }
+    TkvxPrintOnTypes PrintOn() const { return m_printOn; }
+    void SetPrintOn(TkvxPrintOnTypes v) { m_printOn = v; }
+    int OriginalObjectsCount() const { return m_originalObjectsCount; }
+    void SetOriginalObjectsCount(int v) { m_originalObjectsCount = v; }
+
+    virtual void BeforePrint();
+    virtual void GetData() {}
+    virtual void AfterPrint();
+    virtual QString GetComponentText() { return QString(); }
+    virtual TkvxRect GetRealBounds() const;
+    virtual TkvxReportComponent *GetSaveToComponent() { return this; }
+    virtual bool IsOwnerDraw() const { return false; }
+
+private:
+    QString m_onAfterData;
+    QString m_onAfterPrint;
+    QString m_onBeforePrint;
+    QString m_onPreviewClick;
+    QString m_onPreviewDblClick;
+    QString m_onContentChanged;
+    TkvxPrintOnTypes m_printOn;
+    bool m_shiftObject = false;
+    int m_originalObjectsCount = -1;
+};
