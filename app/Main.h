@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class TkvxDesigner;
+
+// The program's one window: the menu, the status bar and the designer
+// settings; the designer itself opens inside it when it is first shown.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+
+    // The menu item with the given name: a command, a separator or the
+    // action of a submenu header; null for an unknown name.
+    QAction *MenuItem(const QString &name) const;
+    // The submenu opened by the header item with the given name, or null.
+    QMenu *SubMenu(const QString &name) const;
+
+    // The usage message for the given customer-service number.
+    static QString UsageMessage(const QString &servicePhone);
+    // The customer-service number of this installation, read from the INI
+    // file beside the program (section "Service", key "Phone").
+    static QString ServicePhone(const QString &iniFile = DeploymentIniFile());
+    static QString DeploymentIniFile();
+
+    QMenuBar *mnuMain = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    // The report being edited (kvxReport) joins here with the report model;
+    // the window owns it for the whole run, like the designer settings.
+    TkvxDesigner *kvxDesigner = nullptr;
+
+public Q_SLOTS:
+    void ExitMIClick();
+    void N2Click();
+
+private:
+    void createMenu();
+    void createDesignerSettings();
+
+    QHash<QString, QAction *> m_items;
+    QHash<QString, QMenu *> m_subMenus;
+};

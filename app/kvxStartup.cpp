@@ -1,0 +1,41 @@
+#include "app/kvxStartup.h"
+
+#include "app/kvxCursors.h"
+#include "app/kvxHelpViewer.h"
+#include "app/kvxRes.h"
+
+#include <QGuiApplication>
+
+// Registrations run here rather than from static initialisers, whose order
+// across files is not fixed: later steps look up what earlier ones added.
+void kvxRunStartupRegistrations()
+{
+    // 1. Property editors.
+    // 2. In-place editors.
+    // 3. The file-dialog transport for opening and saving.
+    // 4. The shared text drawer and its lock.
+    kvxAddBuiltinStringTable(1);   // 5. General and dialog texts.
+    // 6. The report model: object classes, default transport, global lists, cursors, script texts.
+    kvxLoadCursors();
+    kvxResources().UpdateFSResources();
+    kvxAddBuiltinStringTable(2);   // 7. Property descriptions for the object inspector.
+    // 8. Object tools, component editors, layout property editors, hidden properties.
+    kvxAddBuiltinStringTable(3);   // 9. Designer texts: menus, commands, hints, messages.
+    // 10. The designer form as the designer a report opens.
+
+    // The windows' help commands open the file in the widget layer's viewer.
+    kvxInstallHelpViewer();
+}
+
+QString kvxApplicationTitle()
+{
+    return QStringLiteral("打印模板编辑器");
+}
+
+// The display name is what the desktop shows for the program. Qt appends it
+// to window captions that do not already end with it; the main window's
+// caption does, so it stays exactly as stored.
+void kvxSetApplicationTitle()
+{
+    QGuiApplication::setApplicationDisplayName(kvxApplicationTitle());
+}

@@ -1,0 +1,74 @@
+#include "app/kvxHelpViewer.h"
+#include "app/kvxRes.h"
+#include "app/kvxStartup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextRow {
+    const char *key;
+    const char *text;   // null: only that the key has a text of its own
+};
+
+// A few texts of each table, and keys that a later entry of a table
+// overrides.
+const TextRow startupTexts[] = {
+    {"1", "确定"},
+    {"2", "取消"},
+    {"mbInfo", nullptr},
+    {"propActive", nullptr},
+    {"2422", "打开..."},
+    {"4729", "Templates path :"},
+    {"obDataBases", "DataBases"},
+    {"crFillMx", "填入交叉报表中..."},
+};
+
+class HelpMessages
+{
+public:
+    HelpMessages()
+    {
+        m_previous = kvxSetHelpMessage([this](QWidget *, const QString &text) { texts.append(text); });
+    }
+    ~HelpMessages() { kvxSetHelpMessage(m_previous); }
+    QStringList texts;
+
+private:
+    TkvxHelpMessage m_previous;
+};
+
+// One test, since the registrations run once per process and the checks
+// before them need the untouched state.
+TEST(Startup, RegistrationsFillTheTablesAndInstallTheHelpViewer)
+{
+    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + "/KVUser.chm"));
+    HelpMessages messages;
+    QObject sender;
+
+    EXPECT_EQ(kvxResources().Count(), 0);
+    for (const TextRow &row : startupTexts)
+        EXPECT_EQ(kvxResources().Get(row.key), row.key);
+    kvxResources().Help(&sender);
+    EXPECT_TRUE(messages.texts.isEmpty()) << "no viewer before the registrations";
+
+    kvxRunStartupRegistrations();
+
+    EXPECT_GT(kvxResources().Count(), 0);
+    for (const TextRow &row : startupTexts) {
+        SCOPED_TRACE(row.key);
+        const QString text = kvxResources().Get(row.key);
+        EXPECT_NE(text, row.key);
+        if (row.text) {
+            EXPECT_EQ(text, QString::fromUtf8(row.text));
+        }
+    }
+    // The help file is not beside the test program: the installed viewer says so.
+    kvxResources().Help(&sender);
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+}
