@@ -2,6 +2,8 @@
 
 #include "app/kvxRes.h"
 #include "designer/kvxDesignerSettings.h"
+#include "app/kvxEditorReport.h"
+#include "model/kvxReport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -91,8 +93,18 @@ TfrmMain::TfrmMain(QWidget *parent)
     StatusBar1->setFixedHeight(25);
     setStatusBar(StatusBar1);
 
+    createReport();
     createDesignerSettings();
     createMenu();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createReport()
+{
+    kvxReport = std::make_unique<TkvxReport>();
+    kvxReport->SetName(QStringLiteral("kvxReport"));
+    kvxApplyEditorReportSettings(*kvxReport);
 }
 
 void TfrmMain::createDesignerSettings()

@@ -3,12 +3,14 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
 class TkvxDesigner;
+class TkvxReport;
 
 // The program's one window: the menu, the status bar and the designer
 // settings; the designer itself opens inside it when it is first shown.
@@ -17,6 +19,7 @@ class TfrmMain : public QMainWindow
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
 
     // The menu item with the given name: a command, a separator or the
     // action of a submenu header; null for an unknown name.
@@ -33,8 +36,8 @@ public:
 
     QMenuBar *mnuMain = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    // The report being edited (kvxReport) joins here with the report model;
-    // the window owns it for the whole run, like the designer settings.
+    // The report being edited and the designer settings, owned for the whole run.
+    std::unique_ptr<TkvxReport> kvxReport;
     TkvxDesigner *kvxDesigner = nullptr;
 
 public Q_SLOTS:
@@ -43,6 +46,7 @@ public Q_SLOTS:
 
 private:
     void createMenu();
+    void createReport();
     void createDesignerSettings();
 
     QHash<QString, QAction *> m_items;

@@ -2,7 +2,11 @@
 
 #include "app/kvxCursors.h"
 #include "app/kvxHelpViewer.h"
+#include "app/kvxQtPrinters.h"
 #include "app/kvxRes.h"
+#include "designer/kvxIOTransportFileDialog.h"
+#include "designer/kvxPasswordDialog.h"
+#include "model/kvxRegistration.h"
 
 #include <QGuiApplication>
 
@@ -12,10 +16,11 @@ void kvxRunStartupRegistrations()
 {
     // 1. Property editors.
     // 2. In-place editors.
-    // 3. The file-dialog transport for opening and saving.
+    kvxRegisterFileDialogTransport();   // 3. The file-dialog transport for opening and saving.
     // 4. The shared text drawer and its lock.
     kvxAddBuiltinStringTable(1);   // 5. General and dialog texts.
     // 6. The report model: object classes, default transport, global lists, cursors, script texts.
+    kvxRegisterReportClasses();
     kvxLoadCursors();
     kvxResources().UpdateFSResources();
     kvxAddBuiltinStringTable(2);   // 7. Property descriptions for the object inspector.
@@ -23,7 +28,10 @@ void kvxRunStartupRegistrations()
     kvxAddBuiltinStringTable(3);   // 9. Designer texts: menus, commands, hints, messages.
     // 10. The designer form as the designer a report opens.
 
-    // The windows' help commands open the file in the widget layer's viewer.
+    // The platform services the model asks for: the printers, the password
+    // question and the error boxes of a load, and the help viewer.
+    kvxInstallQtPrinterLayer();
+    kvxInstallReportDialogs();
     kvxInstallHelpViewer();
 }
 

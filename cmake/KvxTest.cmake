@@ -14,7 +14,8 @@ function(kvx_add_test name)
     target_link_libraries(${name} PRIVATE kvx_test_main_gui)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest Qt6::Test)
-  target_compile_definitions(${name} PRIVATE KVX_TEST_DATA_DIR="${KVX_SOURCE_ROOT}/tests/data")
+  target_compile_definitions(${name} PRIVATE KVX_TEST_DATA_DIR="${KVX_SOURCE_ROOT}/tests/data"
+    KVX_EXAMPLES_DIR="${KVX_SOURCE_ROOT}/resources/examples")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${KVX_TEST_RUNTIME_DIR}"

@@ -102,7 +102,9 @@ void TkvxXMLDocument::SaveToFile(const QString &fileName)
     // Written beside the target and renamed over it only when complete, so a
     // failure leaves the old file as it was.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) shows at the write
+    // itself: a buffered flush at commit can miss it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EKvxException(QStringLiteral("Cannot create file \"%1\". %2").arg(nativeName(fileName), file.errorString()));
     SaveToStream(&file);
     if (!file.commit())

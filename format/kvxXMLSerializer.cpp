@@ -192,16 +192,11 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
     }
 
     if (comp && comp->StoresText()) {
-        QString text = comp->Text();
-        if (text.endsWith(QLatin1String("\r\n")))
-            text.chop(2);
+        // The lines joined by CR LF, with no line break after the last line;
+        // an empty last line therefore still ends the text with one.
+        const QString text = comp->Text();
         auto *ancComp = kvxCast<TkvxComponent>(ancestor);
-        QString ancText;
-        if (ancComp && ancComp->StoresText()) {
-            ancText = ancComp->Text();
-            if (ancText.endsWith(QLatin1String("\r\n")))
-                ancText.chop(2);
-        }
+        const QString ancText = ancComp && ancComp->StoresText() ? ancComp->Text() : QString();
         if (!ancComp || text != ancText)
             put(QStringLiteral("Text"), EncodeXMLText(text));
     }
@@ -475,7 +470,13 @@ void TkvxXMLSerializer::FixupReferences()
         }
         if (found && f.PropInfo->Type->ClassType && !found->InheritsFrom(f.PropInfo->Type->ClassType))
             found = nullptr;
-        f.PropInfo->SetObj(f.Obj, found);
+        // A setter may refuse the object (a circular child band): the message
+        // joins the others and the rest of the references still resolve.
+        try {
+            f.PropInfo->SetObj(f.Obj, found);
+        } catch (const EKvxException &e) {
+            Errors.Add(e.Message());
+        }
     }
     Fixups.clear();
 }

@@ -186,7 +186,8 @@ public:
     // style the report no longer has.
     virtual void ReapplyStyle(const TkvxStyles *styles) {}
 
-    // Text objects keep their text beside the properties, as the "Text" attribute.
+    // Text objects keep their text beside the properties, as the "Text"
+    // attribute: the lines joined by CR LF, no line break after the last one.
     virtual bool StoresText() const { return false; }
     virtual QString Text() const { return QString(); }
     virtual void SetText(const QString &text) {}

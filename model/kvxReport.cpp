@@ -106,12 +106,6 @@ void TkvxReport::SetScriptText(const QStringList &lines)
     m_scriptText->SetLines(lines);
 }
 
-void TkvxReport::SetParentReport(const QString &value)
-{
-    m_parentReport = value;
-    if (value.isEmpty())
-        m_parentReportObject.reset();
-}
 
 void TkvxReport::SetDataSet(TkvxDataSet *value)
 {

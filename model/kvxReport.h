@@ -1,13 +1,16 @@
 #pragma once
 
+#include "format/kvxTransports.h"
 #include "model/kvxComponent.h"
 #include "model/kvxSortedStrings.h"
 
 #include <functional>
 #include <memory>
 
+class QIODevice;
 class QSettings;
 class TkvxCustomDesigner;
+class TkvxCustomIOTransport;
 class TkvxDataSet;
 class TkvxEngineOptions;
 class TkvxPage;
@@ -105,6 +108,29 @@ public:
     // Makes PrintOptions.Printer the current printer when it is installed.
     void SelectPrinter();
 
+    // Template files: errors of a load are collected in Errors and shown as
+    // EngineOptions.NewSilentMode says; the result is whether the last load worked.
+    void LoadFromStream(QIODevice *stream) override;
+    void SaveToStream(QIODevice *stream, bool saveChildren = true, bool saveDefaultValues = false,
+                      bool streaming = false) override;
+    bool LoadFromFile(const QString &fileName, bool exceptionIfNotFound = false);
+    bool SaveToFile(const QString &fileName);
+    bool LoadFromFilter(TkvxCustomIOTransport *transport, const QString &fileName = QString());
+    bool SaveToFilter(TkvxCustomIOTransport *transport, const QString &fileName = QString());
+    bool ProcessIOTransport(TkvxCustomIOTransport *transport, const QString &fileName, TkvxFilterAccess access);
+    bool StreamLoaded() const { return m_streamLoaded; }
+    // Shows "clErrors" and the collected messages as NewSilentMode says.
+    void ShowErrors();
+    // Makes the report inherit from another template; mode 0 asks how to
+    // treat names the template already uses, 1 deletes, 2 renames.
+    void InheritFromTemplate(const QString &templateName, int mode = 0);
+    // The object of the parent template an inherited object comes from.
+    TkvxComponent *FindAncestor(const QString &name) const;
+    // Loads a parent template by name in place of the file system, when set.
+    std::function<bool(TkvxReport *report, const QString &templateName)> OnLoadTemplate;
+    std::function<void(TkvxXMLItem *)> OnGetCustomData;
+    std::function<void(TkvxXMLItem *)> OnSaveCustomData;
+
     void WriteNestedProperties(TkvxXMLItem *item, TkvxComponent *ancestor = nullptr) override;
     bool ReadNestedProperty(TkvxXMLItem *item) override;
     QString GetDescription() const override;
@@ -113,6 +139,12 @@ protected:
     void Notification(TkvxComponent *component) override;
 
 private:
+    bool CheckPassword();
+    void LoadParentReport(const QString &templateName);
+    QString ResolveTemplateName(const QString &templateName) const;
+
+    bool m_streamLoaded = false;
+    int m_parentLoadDepth = 0;
     QString m_version = QStringLiteral("6.2.11");
     QString m_parentReport;
     std::unique_ptr<TkvxReport> m_parentReportObject;

@@ -60,6 +60,7 @@ TEST(Report, NestedListsRoundTrip)
 {
     registerTestClasses();
     TkvxReport report;
+    report.CheckDataPage();   // loading adds one
     report.Variables()->AddVariable(QStringLiteral(" Totals"));
     report.Variables()->AddVariable(QStringLiteral("Sum"), QStringLiteral("[Price]*2"));
     TkvxStyleItem *style = report.Styles()->Add();

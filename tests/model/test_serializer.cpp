@@ -55,7 +55,7 @@ TEST_F(Serializer, ValuesOfEveryKind)
     obj.Shade = clWindowText;
     obj.SetVisible(false);
     obj.Lines()->SetLines({QStringLiteral("x"), QStringLiteral("y")});
-    obj.SetText(QStringLiteral("A\r\nB\r\n"));
+    obj.SetText(QStringLiteral("A\r\nB"));
     const QString a = attrs(&obj);
     for (const char *expected : {" Left=\"1.5\"", " Width=\"94.5\"", " Visible=\"False\"", " Flag=\"True\"",
                                  " FlagOn=\"False\"", " Count=\"-7\"",
@@ -157,6 +157,7 @@ TEST_F(Serializer, MalformedAttributeTextEndsQuietly)
 TEST_F(Serializer, DocumentRoundTripKeepsTreeAndReferences)
 {
     TkvxReport report;
+    report.CheckDataPage();   // loading adds one
     auto *box = new TTestBox(&report);
     box->SetName(QStringLiteral("Box1"));
     auto *a = new TTestObject(box);
@@ -221,8 +222,14 @@ TEST_F(Serializer, UnresolvedReferencesStayEmptyWithoutAMessage)
 
 TEST_F(Serializer, MalformedDocumentRaisesTheFormatError)
 {
+    TTestBox box;
+    QBuffer buffer;
+    buffer.setData("this is not xml");
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_THROW(box.LoadFromStream(&buffer), TkvxInvalidXMLException);
     TkvxReport report;
-    EXPECT_THROW(load(report, QByteArrayLiteral("this is not xml")), TkvxInvalidXMLException);
+    EXPECT_EQ(load(report, QByteArrayLiteral("<?xml version=\"1.0\"?><TkvxReport><a></b></TkvxReport>")),
+              QStringList{QStringLiteral("Invalid file format")});
 }
 
 struct FloatCase {

@@ -1,0 +1,281 @@
+#include "model/kvxReport.h"
+
+#include "app/kvxRes.h"
+#include "format/kvxXML.h"
+#include "format/kvxXMLSerializer.h"
+#include "model/kvxReportIO.h"
+#include "model/kvxReportOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+namespace {
+TkvxPasswordAsker &passwordAsker()
+{
+    static TkvxPasswordAsker asker;
+    return asker;
+}
+TkvxErrorShower &errorShower()
+{
+    static TkvxErrorShower shower;
+    return shower;
+}
+TkvxInheritAsker &inheritAsker()
+{
+    static TkvxInheritAsker asker;
+    return asker;
+}
+// One lock for all reports that ask for thread-safe loading.
+QMutex &reportsLock()
+{
+    static QMutex lock;
+    return lock;
+}
+// The scramble is an obfuscation the cashier program shares, not protection.
+constexpr int kPasswordShift = 10;
+}
+
+void kvxSetPasswordAsker(TkvxPasswordAsker asker) { passwordAsker() = std::move(asker); }
+const TkvxPasswordAsker &kvxPasswordAsker() { return passwordAsker(); }
+void kvxSetErrorShower(TkvxErrorShower shower) { errorShower() = std::move(shower); }
+const TkvxErrorShower &kvxErrorShower() { return errorShower(); }
+void kvxSetInheritAsker(TkvxInheritAsker asker) { inheritAsker() = std::move(asker); }
+const TkvxInheritAsker &kvxInheritAsker() { return inheritAsker(); }
+
+QString kvxScramblePassword(const QString &password)
+{
+    QString s = password;
+    for (QChar &c : s)
+        c = QChar(char16_t(c.unicode() - kPasswordShift));
+    return s;
+}
+
+QString kvxUnscramblePassword(const QString &scrambled)
+{
+    QString s = scrambled;
+    for (QChar &c : s)
+        c = QChar(char16_t(c.unicode() + kPasswordShift));
+    return s;
+}
+
+void TkvxReport::LoadFromStream(QIODevice *stream)
+{
+    m_errors.Clear();
+    TkvxReportOptions *ro = ReportOptions();
+    ro->Password = ro->HiddenPassword;
+
+    // What a template never changes.
+    TkvxEngineOptions engine;
+    engine.Assign(*EngineOptions());
+    const bool destroyForms = EngineOptions()->DestroyForms;
+    const bool threadSafe = EngineOptions()->EnableThreadSafe;
+    TkvxPreviewOptions preview;
+    preview.Assign(*PreviewOptions());
+    const QString iniFile = m_iniFile;
+    const bool oldStyleProgress = m_oldStyleProgress;
+    const bool showProgress = m_showProgress;
+    const bool storeInDFM = m_storeInDFM;
+
+    m_streamLoaded = true;
+    TkvxXMLSerializer serializer(stream);
+    serializer.HandleNestedProperties = true;
+    serializer.Owner = this;
+    serializer.OnGetCustomData = OnGetCustomData;
+    try {
+        if (!AncestorOnlyStream())
+            Clear();
+        if (threadSafe)
+            reportsLock().lock();
+        TkvxXMLSerializer *previous = m_xmlSerializer;
+        m_xmlSerializer = &serializer;
+        try {
+            serializer.ReadRootComponent(this);
+        } catch (...) {
+            m_xmlSerializer = previous;
+            if (threadSafe)
+                reportsLock().unlock();
+            throw;
+        }
+        m_xmlSerializer = previous;
+        if (threadSafe)
+            reportsLock().unlock();
+        m_errors.AddStrings(serializer.Errors);
+    } catch (const EKvxException &e) {
+        m_errors.AddStrings(serializer.Errors);
+        m_streamLoaded = false;
+        m_errors.Add(e.Message());
+    } catch (const std::exception &e) {
+        m_errors.AddStrings(serializer.Errors);
+        m_streamLoaded = false;
+        m_errors.Add(QString::fromUtf8(e.what()));
+    }
+
+    CheckDataPage();
+    TkvxEngineOptions *eo = EngineOptions();
+    const bool convertNulls = eo->ConvertNulls, ignoreDevByZero = eo->IgnoreDevByZero,
+               doublePass = eo->DoublePass, printIfEmpty = eo->PrintIfEmpty;
+    eo->Assign(engine);
+    eo->DestroyForms = destroyForms;
+    eo->EnableThreadSafe = threadSafe;
+    eo->ConvertNulls = convertNulls;
+    eo->IgnoreDevByZero = ignoreDevByZero;
+    eo->DoublePass = doublePass;
+    eo->PrintIfEmpty = printIfEmpty;
+    TkvxPreviewOptions *po = PreviewOptions();
+    const bool outlineVisible = po->OutlineVisible, outlineExpand = po->OutlineExpand,
+               thumbnailVisible = po->ThumbnailVisible;
+    const int outlineWidth = po->OutlineWidth, pagesInCache = po->PagesInCache;
+    po->Assign(preview);
+    po->OutlineVisible = outlineVisible;
+    po->OutlineWidth = outlineWidth;
+    po->OutlineExpand = outlineExpand;
+    po->PagesInCache = pagesInCache;
+    po->ThumbnailVisible = thumbnailVisible;
+    m_iniFile = iniFile;
+    m_oldStyleProgress = oldStyleProgress;
+    m_showProgress = showProgress;
+    m_storeInDFM = storeInDFM;
+
+    ro->Password = kvxUnscramblePassword(ro->Password);
+    const bool passwordOk = ro->Info ? false : (m_reloading || threadSafe || CheckPassword());
+    if (ro->Info || !passwordOk) {
+        Clear();
+        return;
+    }
+    if (!m_errors.IsEmpty())
+        ShowErrors();
+}
+
+bool TkvxReport::CheckPassword()
+{
+    TkvxReportOptions *ro = ReportOptions();
+    const QString password = ro->Password;
+    if (password.isEmpty() || password == ro->PrevPassword || password == ro->HiddenPassword)
+        return true;
+    QString entered;
+    if (kvxPasswordAsker() && kvxPasswordAsker()(&entered) && entered == password) {
+        ro->PrevPassword = password;
+        return true;
+    }
+    m_errors.Add(kvxResources().Get(QStringLiteral("Invalid password")));
+    ShowErrors();
+    return false;
+}
+
+void TkvxReport::ShowErrors()
+{
+    QString message = kvxResources().Get(QStringLiteral("clErrors"));
+    for (const QString &e : m_errors.List())
+        message += QLatin1Char('\n') + e;
+    switch (EngineOptions()->NewSilentMode) {
+    case simMessageBoxes:
+        if (kvxErrorShower())
+            kvxErrorShower()(kvxResources().Get(QStringLiteral("mbError")), message);
+        break;
+    case simSilent:
+        break;
+    case simReThrow:
+        throw EKvxException(message);
+    }
+}
+
+void TkvxReport::SaveToStream(QIODevice *stream, bool saveChildren, bool saveDefaultValues, bool streaming)
+{
+    TkvxReportOptions *ro = ReportOptions();
+    const QString password = ro->Password;
+    ro->PrevPassword = password;
+    ro->Password = kvxScramblePassword(password);
+    struct Restore {
+        TkvxReportOptions *ro;
+        QString password;
+        ~Restore() { ro->Password = password; }
+    } restore{ro, password};
+
+    TkvxXMLSerializer serializer(stream);
+    serializer.HandleNestedProperties = true;
+    serializer.SaveAncestorOnly = AncestorOnlyStream();
+    serializer.Owner = this;
+    serializer.SerializeDefaultValues = saveDefaultValues;
+    serializer.OnSaveCustomData = OnSaveCustomData;
+    if (m_parentReportObject)
+        serializer.OnGetAncestor = [this](const QString &name) { return FindAncestor(name); };
+    serializer.WriteRootComponent(this, saveChildren, nullptr, streaming);
+}
+
+bool TkvxReport::ProcessIOTransport(TkvxCustomIOTransport *transport, const QString &fileName, TkvxFilterAccess access)
+{
+    if (!transport)
+        return false;
+    transport->FilterAccess = access;
+    transport->Report = this;
+    if (fileName.isEmpty() && transport->FileName.isEmpty())
+        transport->FileName = QFileInfo(m_fileName).fileName();
+    struct Closer {
+        TkvxCustomIOTransport *t;
+        ~Closer() { t->CloseFilter(); }
+    } closer{transport};
+    if (!transport->OpenFilter())
+        return m_streamLoaded;
+    QIODevice *stream = transport->GetStream(fileName);
+    if (!transport->DoFilterSave(stream)) {
+        try {
+            if (access == faWrite)
+                SaveToStream(stream, true, false);
+            else
+                LoadFromStream(stream);
+        } catch (...) {
+            transport->DiscardStream(stream);
+            throw;
+        }
+    }
+    // Completing the file comes before the report takes its name, so a save
+    // that fails leaves the report's file name as it was.
+    transport->FreeStream(stream);
+    if (!transport->FileName.isEmpty()) {
+        const auto *file = dynamic_cast<const TkvxIOTransportFile *>(transport);
+        m_fileName = file ? file->ResolvePath(transport->FileName) : transport->FileName;
+    }
+    return m_streamLoaded;
+}
+
+bool TkvxReport::LoadFromFile(const QString &fileName, bool exceptionIfNotFound)
+{
+    Clear();
+    m_fileName.clear();
+    const bool exists = QFileInfo::exists(fileName);
+    if (exists || exceptionIfNotFound) {
+        // Known while reading, so that a parent template is found beside it.
+        m_fileName = QFileInfo(fileName).absoluteFilePath();
+        std::unique_ptr<TkvxCustomIOTransport> transport = kvxCreateDefaultTransport();
+        transport->ShowDialog = false;
+        transport->FileName = fileName;
+        ProcessIOTransport(transport.get(), fileName, faRead);
+    }
+    return exists;
+}
+
+bool TkvxReport::SaveToFile(const QString &fileName)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (m_parentReport.size() > 1 && (m_parentReport.at(1) == QLatin1Char(':') || QDir::isAbsolutePath(m_parentReport))) {
+        QString relative = QDir(folder).relativeFilePath(m_parentReport);
+        // Templates are read by the Windows cashier program.
+        relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        m_parentReport = relative;
+    }
+    std::unique_ptr<TkvxCustomIOTransport> transport = kvxCreateDefaultTransport();
+    transport->BasePath = folder;
+    transport->FileName = QFileInfo(fileName).fileName();
+    return ProcessIOTransport(transport.get(), QFileInfo(fileName).fileName(), faWrite);
+}
+
+bool TkvxReport::LoadFromFilter(TkvxCustomIOTransport *transport, const QString &fileName)
+{
+    return ProcessIOTransport(transport, fileName, faRead);
+}
+
+bool TkvxReport::SaveToFilter(TkvxCustomIOTransport *transport, const QString &fileName)
+{
+    return ProcessIOTransport(transport, fileName, faWrite);
+}

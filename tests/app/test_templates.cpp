@@ -1,0 +1,222 @@
+// The shipped example templates load without errors and save back byte for
+// byte, as the editor saves them; hostile files never take the report down.
+
+#include "app/kvxEditorReport.h"
+#include "app/kvxRes.h"
+#include "model/kvxBands.h"
+#include "model/kvxDataBand.h"
+#include "model/kvxDataPage.h"
+#include "model/kvxMemoView.h"
+#include "model/kvxPictureView.h"
+#include "model/kvxRegistration.h"
+#include "model/kvxReport.h"
+#include "model/kvxReportPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct Templates : ::testing::TestWithParam<QString> {
+    static void SetUpTestSuite()
+    {
+        kvxLoadBuiltinStrings();
+        kvxRegisterReportClasses();
+    }
+};
+
+QStringList examples()
+{
+    QStringList files;
+    for (const QString &name : QDir(QStringLiteral(KVX_EXAMPLES_DIR)).entryList({QStringLiteral("*.kv3")}, QDir::Files))
+        files << QStringLiteral(KVX_EXAMPLES_DIR "/") + name;
+    return files;
+}
+
+TEST_P(Templates, LoadWithoutErrorsAndSaveBackUnchanged)
+{
+    const QString file = GetParam();
+    TkvxReport report;
+    kvxApplyEditorReportSettings(report);
+    ASSERT_TRUE(report.LoadFromFile(file));
+    EXPECT_TRUE(report.StreamLoaded());
+    EXPECT_TRUE(report.Errors().IsEmpty()) << report.Errors().Text().toStdString();
+
+    QTemporaryDir dir;
+    dir.setAutoRemove(false);   // kept for a look when the bytes differ
+    const QString copy = dir.filePath(QFileInfo(file).fileName());
+    report.SaveToFile(copy);
+    const bool same = readAll(copy) == readAll(file);
+    EXPECT_TRUE(same) << "re-saved as " << copy.toStdString();
+    if (same)
+        dir.remove();
+}
+
+TEST_P(Templates, ASavedTemplateLoadsBackToTheSameTree)
+{
+    TkvxReport report;
+    kvxApplyEditorReportSettings(report);
+    report.LoadFromFile(GetParam());
+    QTemporaryDir dir;
+    report.SaveToFile(dir.filePath(QStringLiteral("copy.kv3")));
+    TkvxReport back;
+    kvxApplyEditorReportSettings(back);
+    back.LoadFromFile(dir.filePath(QStringLiteral("copy.kv3")));
+    const QList<TkvxComponent *> a = report.AllObjects();
+    const QList<TkvxComponent *> b = back.AllObjects();
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a.at(i)->ClassName(), b.at(i)->ClassName());
+        EXPECT_EQ(a.at(i)->Name(), b.at(i)->Name());
+        EXPECT_DOUBLE_EQ(a.at(i)->Left(), b.at(i)->Left());
+        EXPECT_DOUBLE_EQ(a.at(i)->Width(), b.at(i)->Width());
+        EXPECT_EQ(a.at(i)->Text(), b.at(i)->Text());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Templates, ::testing::ValuesIn(examples()),
+                         [](const ::testing::TestParamInfo<QString> &info) {
+                             return QFileInfo(info.param).baseName().toStdString();
+                         });
+
+TEST(ReceiptExample, HoldsWhatAReceiptNeeds)
+{
+    kvxLoadBuiltinStrings();
+    kvxRegisterReportClasses();
+    TkvxReport report;
+    report.LoadFromFile(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    auto *page = kvxCast<TkvxReportPage>(report.FindObject(QStringLiteral("Page1")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->PaperWidth(), 80);
+    EXPECT_EQ(page->PaperSize(), 256);
+    EXPECT_DOUBLE_EQ(page->Width(), 302);
+    auto *logo = kvxCast<TkvxPictureView>(report.FindObject(QStringLiteral("Logo")));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Picture()->Kind(), gkPNG);
+    EXPECT_EQ(logo->Picture()->Size(), QSize(96, 32));
+    auto *shop = kvxCast<TkvxMemoView>(report.FindObject(QStringLiteral("ShopName")));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Font()->Name(), QStringLiteral("黑体"));
+    EXPECT_EQ(shop->Text(), QStringLiteral("[店铺名称]"));
+    EXPECT_NE(kvxCast<TkvxMasterData>(report.FindObject(QStringLiteral("MasterData1"))), nullptr);
+}
+
+// Each row: what the file holds. None may crash, hang, or leave the report
+// unusable; the file itself is never written.
+struct Hostile {
+    const char *what;
+    QByteArray bytes;
+    bool failsToLoad;
+};
+
+QByteArray receipt()
+{
+    return readAll(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+}
+
+std::vector<Hostile> hostileFiles()
+{
+    const QByteArray r = receipt();
+    std::vector<Hostile> rows{
+        {"empty file", QByteArray(), true},
+        {"binary junk", QByteArray::fromHex("00FF13A7C4B2000102035A5AFFFE3C3C3E"), true},
+        {"text that is not xml", "店名 收银 80mm\r\n", true},
+        {"a less-than sign inside a tag", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport <Page/></TkvxReport>", true},
+        {"an unterminated comment", "<?xml version=\"1.0\" standalone=\"no\"?><!-- never closed", true},
+        {"mismatched end tag", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage></TkvxReport>", true},
+        {"unknown classes and bad values",
+         "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage Name=\"P1\" PaperWidth=\"abc\" Orientation=\"poSideways\">"
+         "<TEvil Name=\"E\"><TkvxMasterData Name=\"M\"/></TEvil><TkvxMasterData Name=\"M2\" Height=\"1e999\" Child=\"M2\"/>"
+         "</TkvxReportPage></TkvxReport>", false},
+        {"a name that is not an identifier", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage Name=\"1 bad\"/></TkvxReport>", false},
+        {"a huge attribute", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage Name=\"P\" OutlineText=\"" + QByteArray(4 << 20, 'x') + "\"/></TkvxReport>", false},
+        {"broken picture data", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage Name=\"P\"><TkvxMasterData Name=\"M\"><TkvxPictureView Name=\"X\" Picture.PropData=\"04446174610AFFFFFF7F09545067\"/></TkvxMasterData></TkvxReportPage></TkvxReport>", false},
+    };
+    QByteArray deep = "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<TkvxMasterData>";
+    rows.push_back({"very deep nesting", deep, true});
+    // Cut inside a tag: the format error. Cut after a whole element: the
+    // file loads as far as it goes.
+    for (int cut : {60, 700, 3000, 6000, int(r.size()) - 40})
+        rows.push_back({"a receipt cut inside a tag", r.left(cut), true});
+    for (int from : {1200, 5000}) {
+        const int end = int(r.indexOf("/>\r\n", from)) + 4;
+        rows.push_back({"a receipt cut after an element", r.left(end), false});
+    }
+    return rows;
+}
+
+TEST(HostileTemplates, NeverCrashOrOverwriteAndLeaveAUsableReport)
+{
+    kvxLoadBuiltinStrings();
+    kvxRegisterReportClasses();
+    QTemporaryDir dir;
+    int i = 0;
+    for (const Hostile &row : hostileFiles()) {
+        SCOPED_TRACE(row.what);
+        const QString file = dir.filePath(QStringLiteral("t%1.kv3").arg(i++));
+        writeAll(file, row.bytes);
+        TkvxReport report;
+        report.EngineOptions()->NewSilentMode = simSilent;
+        report.LoadFromFile(file);
+        EXPECT_EQ(report.StreamLoaded(), !row.failsToLoad);
+        if (row.failsToLoad) {
+            EXPECT_TRUE(report.Errors().Contains(QStringLiteral("Invalid file format")));
+        }
+        ASSERT_GE(report.PagesCount(), 1);
+        EXPECT_NE(kvxCast<TkvxDataPage>(report.Objects().at(0)), nullptr);
+        EXPECT_EQ(readAll(file), row.bytes);
+        // Still usable: it saves, and what it saved loads without errors.
+        const QString again = file + QStringLiteral(".saved");
+        report.SaveToFile(again);
+        TkvxReport back;
+        back.EngineOptions()->NewSilentMode = simSilent;
+        back.LoadFromFile(again);
+        EXPECT_TRUE(back.Errors().IsEmpty()) << back.Errors().Text().toStdString();
+    }
+}
+
+TEST(Kvxtool, ChecksAndResaves)
+{
+    QTemporaryDir dir;
+    const QString tool = QStringLiteral(KVX_TOOL);
+    QProcess p;
+    p.start(tool, {QStringLiteral("check"), QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"), QStringLiteral(KVX_EXAMPLES_DIR "/a4.kv3")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    writeAll(dir.filePath(QStringLiteral("bad.kv3")), "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TNope/></TkvxReport>");
+    p.start(tool, {QStringLiteral("check"), dir.filePath(QStringLiteral("bad.kv3"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("TNope")));
+
+    const QString out = dir.filePath(QStringLiteral("out/receipt.kv3"));
+    p.start(tool, {QStringLiteral("resave"), QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"), out});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(readAll(out), receipt());
+
+    p.start(tool, {QStringLiteral("frobnicate")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+}
+
+} // namespace
