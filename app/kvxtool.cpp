@@ -1,17 +1,20 @@
-// kvxtool: checks and re-saves templates from the command line, for
-// installers who handle many templates at once.
+// kvxtool: checks, re-saves and renders templates from the command line,
+// for installers who handle many templates at once.
 
 #include "app/kvxEditorReport.h"
 #include "app/kvxRes.h"
+#include "drawing/kvxPagePainter.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
+#include "model/kvxReportPage.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -30,7 +33,8 @@ QTextStream &err()
 int usage()
 {
     err() << "usage: kvxtool check [--password P] FILE...\n"
-             "       kvxtool resave [--password P] IN OUT\n";
+             "       kvxtool resave [--password P] IN OUT\n"
+             "       kvxtool render [--password P] FILE [--page N] [--zoom Z] -o OUT.png\n";
     err().flush();
     return 2;
 }
@@ -85,6 +89,59 @@ int resave(const QString &in, const QString &to, const QString &password)
     return loaded ? 0 : 1;
 }
 
+// The value after an option, removed from the arguments with it; the
+// default when the option is absent, none when its value is missing.
+std::optional<QString> takeOption(QStringList &args, const QString &name, const QString &fallback)
+{
+    const int at = int(args.indexOf(name));
+    if (at < 0)
+        return fallback;
+    if (at + 1 >= args.size())
+        return std::nullopt;
+    const QString value = args.at(at + 1);
+    args.remove(at, 2);
+    return value;
+}
+
+// Paints report page N (counted from 1 among the report pages) as the
+// designer shows it and writes it as PNG.
+int render(QStringList args, const QString &password)
+{
+    const auto pageText = takeOption(args, QStringLiteral("--page"), QStringLiteral("1"));
+    const auto zoomText = takeOption(args, QStringLiteral("--zoom"), QStringLiteral("1"));
+    const auto output = takeOption(args, QStringLiteral("-o"), QString());
+    if (!pageText || !zoomText || !output || output->isEmpty() || args.size() != 1)
+        return usage();
+    bool pageOk = false;
+    bool zoomOk = false;
+    const int pageNumber = pageText->toInt(&pageOk);
+    const double zoom = zoomText->toDouble(&zoomOk);
+    if (!pageOk || pageNumber < 1 || !zoomOk || !(zoom > 0) || zoom > 20) {
+        err() << "kvxtool: the page must be a number from 1 and the zoom a number above 0 up to 20\n";
+        return 2;
+    }
+    TkvxReport report;
+    load(report, args.first(), password);
+    if (!report.StreamLoaded())
+        return 1;
+    QList<TkvxReportPage *> pages;
+    for (int i = 0; i < report.PagesCount(); ++i)
+        if (auto page = kvxCast<TkvxReportPage>(report.Pages(i)))
+            pages.append(page);
+    if (pageNumber > pages.size()) {
+        err() << args.first() << ": no report page " << pageNumber << " (the template has " << pages.size()
+              << ")\n";
+        return 1;
+    }
+    const QImage image = kvxRenderPage(pages.at(pageNumber - 1), zoom, TkvxPageRenderOptions());
+    if (!image.save(*output, "PNG")) {
+        err() << *output << ": cannot be written\n";
+        return 1;
+    }
+    out() << *output << ": " << image.width() << " x " << image.height() << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,6 +172,8 @@ int main(int argc, char **argv)
         result = check(args, password);
     else if (command == QLatin1String("resave") && args.size() == 2)
         result = resave(args.at(0), args.at(1), password);
+    else if (command == QLatin1String("render"))
+        result = render(args, password);
     else
         return usage();
     out().flush();

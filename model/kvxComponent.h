@@ -16,6 +16,7 @@ class QIODevice;
 class TkvxReport;
 class TkvxPage;
 class TkvxDataSet;
+class TkvxDrawText;
 class TkvxNameIndex;
 class TkvxSelectedObjectsList;
 class TkvxStyles;
@@ -76,6 +77,8 @@ public:
     TkvxReport *Report() const;
     TkvxComponent *TopParent() const;
     TkvxReport *GetGlobalReport() const;
+    // The report's text engine, or the process-wide one outside a report.
+    TkvxDrawText *GetDrawTextObject() const;
     virtual void Clear();
     TkvxComponent *FindObject(const QString &name);
     TkvxDataSet *FindDataSet(TkvxDataSet *dataSet, const QString &name) const;

@@ -52,38 +52,6 @@ void TkvxDataBand::SetCurColumn(int v)
     StoreLeft((m_columnWidth + m_columnGap) * (v - 1));
 }
 
-void TkvxDataBand::SetDataSet(TkvxDataSet *v)
-{
-    if (m_dataSet == v)
-        return;
-    if (m_dataSet)
-        m_dataSet->RemoveFreeNotification(this);
-    m_dataSet = v;
-    if (v) {
-        v->FreeNotification(this);
-        m_dataSetName = v->UserName();
-    } else {
-        m_dataSetName.clear();
-    }
-}
-
-QString TkvxDataBand::DataSetName() const
-{
-    return m_dataSet ? m_dataSet->UserName() : m_dataSetName;
-}
-
-void TkvxDataBand::SetDataSetName(const QString &v)
-{
-    m_dataSetName = v;
-    TkvxDataSet *ds = FindDataSet(nullptr, v);
-    if (ds) {
-        SetDataSet(ds);
-    } else if (m_dataSet) {
-        m_dataSet->RemoveFreeNotification(this);
-        m_dataSet = nullptr;
-    }
-}
-
 void TkvxDataBand::SetRowCount(int v)
 {
     m_rowCount = v;
@@ -93,8 +61,7 @@ void TkvxDataBand::SetRowCount(int v)
 void TkvxDataBand::Notification(TkvxComponent *component)
 {
     TkvxBand::Notification(component);
-    if (component == m_dataSet)
-        m_dataSet = nullptr;   // the name stays
+    m_dataSetLink.Forget(component);
 }
 
 QString TkvxDataBand::GetDescription() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/kvxDataSetLink.h"
 #include "model/kvxBand.h"
 #include "model/kvxDataSet.h"
 
@@ -41,10 +42,10 @@ public:
     int CurColumn() const { return m_curColumn; }
     // Engine: moves the band to the given column (past the last one: the first).
     void SetCurColumn(int v);
-    TkvxDataSet *DataSet() const { return m_dataSet; }
-    void SetDataSet(TkvxDataSet *v);
-    QString DataSetName() const;
-    void SetDataSetName(const QString &v);
+    TkvxDataSet *DataSet() const { return m_dataSetLink.DataSet(); }
+    void SetDataSet(TkvxDataSet *v) { m_dataSetLink.SetDataSet(v); }
+    QString DataSetName() const { return m_dataSetLink.DataSetName(); }
+    void SetDataSetName(const QString &v) { m_dataSetLink.SetDataSetName(v); }
     QString Filter() const { return m_filter; }
     void SetFilter(const QString &v) { m_filter = v; }
     bool FooterAfterEach() const { return m_footerAfterEach; }
@@ -77,8 +78,7 @@ private:
     double m_columnWidth = 0;
     int m_columns = 0;
     int m_curColumn = 0;
-    TkvxDataSet *m_dataSet = nullptr;
-    QString m_dataSetName;
+    TkvxDataSetLink m_dataSetLink{this};
     QString m_filter;
     bool m_footerAfterEach = false;
     bool m_keepFooter = false;

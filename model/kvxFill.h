@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QPainter;
+
 enum TkvxFillType { ftBrush, ftGradient, ftGlass };
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 enum TkvxGradientStyle { gsHorizontal, gsVertical, gsElliptic, gsRectangle, gsVertCenter, gsHorizCenter };
@@ -24,6 +26,8 @@ public:
     // Copies all values when the source is of the same kind; otherwise nothing.
     virtual void Assign(const TkvxCustomFill *source) = 0;
     virtual bool SameAs(const TkvxCustomFill *other) const = 0;
+    // Fills the device rectangle (x, y, x1, y1), right and bottom edges excluded.
+    virtual void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const = 0;
 };
 
 class TkvxBrushFill : public TkvxCustomFill
@@ -41,6 +45,7 @@ public:
     std::unique_ptr<TkvxCustomFill> Clone() const override;
     void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
+    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
     // Still holding the values a new brush fill has.
     bool IsInitial() const { return m_backColor == clNone && m_foreColor == clBlack && m_style == bsSolid; }
 
@@ -67,6 +72,7 @@ public:
     std::unique_ptr<TkvxCustomFill> Clone() const override;
     void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
+    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
 
 private:
     TColor m_startColor = clWhite;
@@ -94,6 +100,7 @@ public:
     std::unique_ptr<TkvxCustomFill> Clone() const override;
     void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
+    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
 
 private:
     TColor m_color = clGray;

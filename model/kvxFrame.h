@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QPainter;
+
 enum TkvxFrameStyle { fsSolid, fsDash, fsDot, fsDashDot, fsDashDotDot, fsDouble, fsAltDot, fsSquare };
 enum TkvxFrameType { ftLeft, ftRight, ftTop, ftBottom };
 using TkvxFrameTypes = TkvxSet<TkvxFrameType>;
@@ -80,6 +82,9 @@ public:
     bool IsWidthStored() const { return m_width != 1; }
     void Assign(const TkvxFrame &source) { *this = source; }
     bool SameAs(const TkvxFrame &other) const;
+
+    // The drop shadow and the side lines around the device rectangle.
+    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const;
 
 private:
     std::unique_ptr<TkvxFrameLine> m_leftLine;

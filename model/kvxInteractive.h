@@ -5,6 +5,8 @@
 #include <functional>
 
 class QObject;
+class QPainter;
+class QRect;
 class TkvxComponent;
 class TkvxSelectedObjectsList;
 class TkvxComponentEditorsList;
@@ -59,6 +61,8 @@ public:
                               TkvxInteractiveEventsParams &params) = 0;
     virtual bool DoDragOver(QObject *source, double x, double y, TkvxInteractiveEventsParams &params) = 0;
     virtual bool DoDragDrop(QObject *source, double x, double y, TkvxInteractiveEventsParams &params) = 0;
+    // The editors' decorations over the object's device rectangle.
+    virtual void DrawCustomEditor(QPainter *canvas, const QRect &rect) {}
 };
 
 // A surface's in-place editor list: hands out the manager for an object's class.

@@ -5,11 +5,14 @@
 #include "model/kvxView.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QPainter;
+class TkvxDrawText;
 class TkvxStyleItem;
 class TkvxWideStrings;
 
@@ -21,6 +24,16 @@ KVX_DECLARE_ENUM(TkvxHAlign)
 KVX_DECLARE_ENUM(TkvxVAlign)
 KVX_DECLARE_ENUM(TkvxDuplicateMerge)
 KVX_DECLARE_ENUM(TkvxUnderlinesTextMode)
+
+// A rectangle of whole device pixels; right and bottom lie just outside it.
+struct TkvxIntRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TkvxIntRect &) const = default;
+};
 
 // Gives the value of one bracketed expression; evaluation itself belongs to
 // the script engine.
@@ -155,6 +168,25 @@ public:
     void BeforePrint() override;
     void AfterPrint() override;
 
+    // Background, frame and corner marks, then the text, then the editors' decorations.
+    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
+
+    // Text layout and painting, defined by the text engine.
+    // The text rectangles of a paint: at its zoom and offset, and at scale 1.
+    void PrepareTextRects(double scaleX, double scaleY, double offsetX, double offsetY);
+    // The text step of a paint, after PrepareTextRects; holds the engine lock.
+    void PaintText(QPainter *canvas);
+    double CalcHeight() override;
+    virtual double CalcWidth();
+    // The text as wrapped lines, or with its markup removed; paraText
+    // receives the lines and paraFlags their paragraph flags.
+    QString WrapText(bool wrapWords, QStringList *paraText = nullptr, QList<int> *paraFlags = nullptr);
+    TkvxIntRect ScaledRect() const { return m_scaledRect; }
+    TkvxIntRect TextRect() const { return m_textRect; }
+    // The extra scale of printer canvases while printing.
+    double PrintScale() const { return m_printScale; }
+    void SetPrintScale(double value) { m_printScale = value; }
+
     QString GetDescription() const override;
     void LoadFromStream(QIODevice *stream) override;
     void WriteNestedProperties(TkvxXMLItem *item, TkvxComponent *ancestor = nullptr) override;
@@ -195,8 +227,20 @@ private:
     bool m_wysiwyg = true;
     bool m_useDefaultCharset = false;
 
+    TkvxIntRect textRectAt(double scaleX, double scaleY, double offsetX, double offsetY) const;
+    void prepareTextEngine(TkvxDrawText &engine, const QStringList &lines);
+    QStringList paintLines() const;
+    double horizontalPadding() const;
+    double verticalPadding() const;
+    void applyAutoWidth();
+
     // Engine state.
     std::optional<QString> m_tempMemo;
+    TkvxIntRect m_scaledRect;
+    TkvxIntRect m_textRect;
+    double m_textScaleX = 1;
+    double m_textScaleY = 1;
+    double m_printScale = 1;
     QVariant m_lastValue;
     int m_totalPages = 0;
 };

@@ -1,6 +1,7 @@
 #include "model/kvxReport.h"
 
 #include "app/kvxRes.h"
+#include "drawing/kvxGraphicUtils.h"
 #include "format/kvxXML.h"
 #include "format/kvxXMLSerializer.h"
 #include "model/kvxClassRegistry.h"
@@ -56,7 +57,8 @@ TkvxReport::TkvxReport(TkvxComponent *owner)
       m_enabledDataSets(std::make_unique<TkvxReportDataSets>()),
       m_variables(std::make_unique<TkvxVariables>()),
       m_styles(std::make_unique<TkvxStyles>(this)),
-      m_sysVariables(std::make_unique<TkvxStrings>())
+      m_sysVariables(std::make_unique<TkvxStrings>()),
+      m_textEngine(std::make_unique<TkvxDrawText>())
 {
     m_iniFile = QStringLiteral("\\Software\\Kavrel Soft");
     m_showProgress = true;
@@ -81,8 +83,7 @@ void TkvxReport::Clear()
     m_previewOptions->Clear();
     m_printOptions->Clear();
     m_reportOptions->Clear();
-    SetDataSet(nullptr);
-    m_dataSetName.clear();
+    m_dataSetLink.SetDataSet(nullptr);
     m_dotMatrixReport = false;
     SetParentReport(QString());
     m_scriptLanguage = QStringLiteral("PascalScript");
@@ -107,30 +108,6 @@ void TkvxReport::SetScriptText(const QStringList &lines)
 }
 
 
-void TkvxReport::SetDataSet(TkvxDataSet *value)
-{
-    if (m_dataSet == value)
-        return;
-    if (m_dataSet)
-        m_dataSet->RemoveFreeNotification(this);
-    m_dataSet = value;
-    if (value) {
-        value->FreeNotification(this);
-        m_dataSetName = value->UserName();
-    }
-}
-
-QString TkvxReport::DataSetName() const
-{
-    return m_dataSet ? m_dataSet->UserName() : m_dataSetName;
-}
-
-void TkvxReport::SetDataSetName(const QString &value)
-{
-    m_dataSetName = value;
-    SetDataSet(GetDataSet(nullptr, value));
-}
-
 TkvxDataSet *TkvxReport::GetDataSet(TkvxDataSet *dataSet, const QString &name) const
 {
     if (dataSet)
@@ -151,8 +128,7 @@ void TkvxReport::Notification(TkvxComponent *component)
 {
     m_dataSets->Remove(component);
     m_enabledDataSets->Remove(component);
-    if (m_dataSet == component)
-        m_dataSet = nullptr;
+    m_dataSetLink.Forget(component);
 }
 
 void TkvxReport::CheckDataPage()

@@ -2,6 +2,7 @@
 
 #include "format/kvxTransports.h"
 #include "model/kvxComponent.h"
+#include "model/kvxDataSetLink.h"
 #include "model/kvxSortedStrings.h"
 
 #include <functional>
@@ -12,6 +13,7 @@ class QSettings;
 class TkvxCustomDesigner;
 class TkvxCustomIOTransport;
 class TkvxDataSet;
+class TkvxDrawText;
 class TkvxEngineOptions;
 class TkvxPage;
 class TkvxPreviewOptions;
@@ -43,10 +45,10 @@ public:
     QString ParentReport() const { return m_parentReport; }
     void SetParentReport(const QString &value);
     TkvxReport *ParentReportObject() const { return m_parentReportObject.get(); }
-    TkvxDataSet *DataSet() const { return m_dataSet; }
-    void SetDataSet(TkvxDataSet *value);
-    QString DataSetName() const;
-    void SetDataSetName(const QString &value);
+    TkvxDataSet *DataSet() const { return m_dataSetLink.DataSet(); }
+    void SetDataSet(TkvxDataSet *value) { m_dataSetLink.SetDataSet(value); }
+    QString DataSetName() const { return m_dataSetLink.DataSetName(); }
+    void SetDataSetName(const QString &value) { m_dataSetLink.SetDataSetName(value); }
     bool DotMatrixReport() const { return m_dotMatrixReport; }
     void SetDotMatrixReport(bool value) { m_dotMatrixReport = value; }
     QString IniFile() const { return m_iniFile; }
@@ -79,6 +81,8 @@ public:
     TkvxVariables *Variables() const { return m_variables.get(); }
     TkvxStyles *Styles() const { return m_styles.get(); }
     TkvxStrings *SysVariables() const { return m_sysVariables.get(); }
+    // The report's own text engine, used by all its objects.
+    TkvxDrawText *TextEngine() const { return m_textEngine.get(); }
     TkvxSortedStrings &Errors() { return m_errors; }
     const TkvxSortedStrings &Errors() const { return m_errors; }
 
@@ -141,6 +145,8 @@ protected:
 private:
     bool CheckPassword();
     void LoadParentReport(const QString &templateName);
+    // A plain copy of the tree and values, without loading parent templates.
+    void CopyTreeInto(TkvxReport *target);
     QString ResolveTemplateName(const QString &templateName) const;
 
     bool m_streamLoaded = false;
@@ -148,8 +154,7 @@ private:
     QString m_version = QStringLiteral("6.2.11");
     QString m_parentReport;
     std::unique_ptr<TkvxReport> m_parentReportObject;
-    TkvxDataSet *m_dataSet = nullptr;
-    QString m_dataSetName;
+    TkvxDataSetLink m_dataSetLink{this};
     bool m_dotMatrixReport = false;
     QString m_iniFile;
     bool m_oldStyleProgress = false;
@@ -171,6 +176,7 @@ private:
     std::unique_ptr<TkvxStyles> m_styles;
     std::unique_ptr<TkvxStrings> m_sysVariables;
     TkvxSortedStrings m_errors;
+    std::unique_ptr<TkvxDrawText> m_textEngine;
     QString m_fileName;
     bool m_modified = false;
     bool m_reloading = false;

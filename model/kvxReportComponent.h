@@ -2,6 +2,8 @@
 
 #include "model/kvxComponent.h"
 
+class QPainter;
+
 // Base of everything printable: views and bands.
 class TkvxReportComponent : public TkvxComponent
 {
@@ -34,6 +36,21 @@ public:
     virtual TkvxRect GetRealBounds() const;
     virtual TkvxReportComponent *GetSaveToComponent() { return this; }
     virtual bool IsOwnerDraw() const { return false; }
+
+    // Painting at a zoom (device pixels per design pixel) and an offset in
+    // device pixels; the drawing library defines these.
+    virtual void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) {}
+    virtual void DrawChilds(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
+                            bool highlighted, bool isDesigning);
+    virtual void DrawHighlight(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
+                               TColor hlColor) {}
+    // Draw, then the highlight overlay when asked for (or when selected outside the designer).
+    void InteractiveDraw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
+                         bool highlighted, TColor hlColor = clNone);
+    void DrawWithChilds(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
+                        bool highlighted, bool isDesigning);
+    // The designer's selection grips, in XOR so that a second call erases them.
+    virtual void DrawSelectionMarks(QPainter *canvas, double scale);
 
 private:
     QString m_onAfterData;

@@ -47,6 +47,23 @@ QString TkvxReport::ResolveTemplateName(const QString &templateName) const
     return QDir::cleanPath(QDir(GetApplicationFolder()).filePath(name));
 }
 
+void TkvxReport::CopyTreeInto(TkvxReport *target)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    TkvxXMLSerializer writer(&buffer);
+    writer.HandleNestedProperties = true;
+    writer.Owner = this;
+    writer.WriteRootComponent(this, true, nullptr, true);
+    buffer.seek(0);
+    TkvxXMLSerializer reader(&buffer);
+    reader.HandleNestedProperties = true;
+    reader.Owner = target;
+    target->m_parentLoadDepth = kMaxParentDepth;   // the copy loads no parent of its own
+    reader.ReadRootComponent(target);
+    target->m_parentLoadDepth = 0;
+}
+
 void TkvxReport::SetParentReport(const QString &value)
 {
     m_parentReportObject.reset();
@@ -92,20 +109,7 @@ void TkvxReport::LoadParentReport(const QString &templateName)
 
     // A copy of what came from the parent, for writing only the differences.
     auto copy = std::make_unique<TkvxReport>();
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        TkvxXMLSerializer writer(&buffer);
-        writer.HandleNestedProperties = true;
-        writer.Owner = this;
-        writer.WriteRootComponent(this, true, nullptr, true);
-        buffer.seek(0);
-        TkvxXMLSerializer reader(&buffer);
-        reader.HandleNestedProperties = true;
-        reader.Owner = copy.get();
-        copy->m_parentLoadDepth = kMaxParentDepth;   // the copy loads no parent of its own
-        reader.ReadRootComponent(copy.get());
-    }
+    CopyTreeInto(copy.get());
     for (TkvxComponent *c : AllObjects())
         c->SetComponentState(csAncestor, true);
     for (int i = 0; i < Variables()->Count(); ++i)
@@ -126,19 +130,7 @@ void TkvxReport::InheritFromTemplate(const QString &templateName, int mode)
 
     // Keep the report as it is, to merge it back and to restore on cancel.
     TkvxReport copy;
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        TkvxXMLSerializer writer(&buffer);
-        writer.HandleNestedProperties = true;
-        writer.Owner = this;
-        writer.WriteRootComponent(this, true, nullptr, true);
-        buffer.seek(0);
-        TkvxXMLSerializer reader(&buffer);
-        reader.HandleNestedProperties = true;
-        reader.Owner = &copy;
-        reader.ReadRootComponent(&copy);
-    }
+    CopyTreeInto(&copy);
     auto restore = [&] {
         Clear();
         AssignAll(&copy, true);

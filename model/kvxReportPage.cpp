@@ -255,38 +255,6 @@ void TkvxReportPage::SetFrame(const TkvxFrame *v)
 
 // ---- links ----
 
-void TkvxReportPage::SetDataSet(TkvxDataSet *v)
-{
-    if (m_dataSet == v)
-        return;
-    if (m_dataSet)
-        m_dataSet->RemoveFreeNotification(this);
-    m_dataSet = v;
-    if (v) {
-        v->FreeNotification(this);
-        m_dataSetName = v->UserName();
-    } else {
-        m_dataSetName.clear();
-    }
-}
-
-QString TkvxReportPage::DataSetName() const
-{
-    return m_dataSet ? m_dataSet->UserName() : m_dataSetName;
-}
-
-void TkvxReportPage::SetDataSetName(const QString &v)
-{
-    m_dataSetName = v;
-    TkvxDataSet *ds = FindDataSet(nullptr, v);
-    if (ds) {
-        SetDataSet(ds);
-    } else if (m_dataSet) {
-        m_dataSet->RemoveFreeNotification(this);
-        m_dataSet = nullptr;
-    }
-}
-
 void TkvxReportPage::SetSubReport(TkvxSubreport *v)
 {
     if (m_subReport == v)
@@ -300,8 +268,7 @@ void TkvxReportPage::SetSubReport(TkvxSubreport *v)
 
 void TkvxReportPage::Notification(TkvxComponent *component)
 {
-    if (component == m_dataSet)
-        m_dataSet = nullptr;   // the name stays
+    m_dataSetLink.Forget(component);
     if (component == m_subReport)
         m_subReport = nullptr;
     if (component == m_report)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/kvxDataSetLink.h"
 #include "model/kvxPage.h"
 #include "model/kvxPrinters.h"
 #include "model/kvxReportOptions.h"
@@ -82,10 +83,10 @@ public:
     void SetBackPictureStretched(bool v) { m_backPictureStretched = v; }
 
     // The data set the page is printed for, once per record.
-    TkvxDataSet *DataSet() const { return m_dataSet; }
-    void SetDataSet(TkvxDataSet *v);
-    QString DataSetName() const;
-    void SetDataSetName(const QString &v);
+    TkvxDataSet *DataSet() const { return m_dataSetLink.DataSet(); }
+    void SetDataSet(TkvxDataSet *v) { m_dataSetLink.SetDataSet(v); }
+    QString DataSetName() const { return m_dataSetLink.DataSetName(); }
+    void SetDataSetName(const QString &v) { m_dataSetLink.SetDataSetName(v); }
 
     int PageCount() const { return m_pageCount; }
     // Values below 1 are ignored.
@@ -139,6 +140,8 @@ public:
     // Lays out the views and bands in the printable area.
     void AlignChildren(bool ignoreInvisible = false) override;
     QString GetDescription() const override;
+    // The editors' decorations and the back picture.
+    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
 
     // Engine scratch lists.
     QList<TkvxBand *> SubBands;
@@ -157,7 +160,7 @@ private:
     int m_columns = 0;
     double m_columnWidth = 0;
     std::unique_ptr<TkvxStrings> m_columnPositions;
-    TkvxDataSet *m_dataSet = nullptr;
+    TkvxDataSetLink m_dataSetLink{this};
     TkvxDuplexMode m_duplex = dmNone;
     bool m_endlessHeight = false;
     bool m_endlessWidth = false;
@@ -178,7 +181,6 @@ private:
     QString m_onAfterPrint;
     QString m_onBeforePrint;
     QString m_onManualBuild;
-    QString m_dataSetName;
     bool m_backPictureVisible = true;
     bool m_backPicturePrintable = true;
     bool m_backPictureStretched = true;

@@ -127,42 +127,9 @@ void TkvxView::SetBrushStyle(TBrushStyle v)
         b->SetStyle(v);
 }
 
-void TkvxView::SetDataSet(TkvxDataSet *v)
-{
-    if (m_dataSet == v)
-        return;
-    if (m_dataSet)
-        m_dataSet->RemoveFreeNotification(this);
-    m_dataSet = v;
-    if (v) {
-        v->FreeNotification(this);
-        m_dataSetName = v->UserName();
-    } else {
-        m_dataSetName.clear();
-    }
-}
-
-QString TkvxView::DataSetName() const
-{
-    return m_dataSet ? m_dataSet->UserName() : m_dataSetName;
-}
-
-void TkvxView::SetDataSetName(const QString &v)
-{
-    m_dataSetName = v;
-    TkvxDataSet *ds = FindDataSet(nullptr, v);
-    if (ds)
-        SetDataSet(ds);
-    else if (m_dataSet) {
-        m_dataSet->RemoveFreeNotification(this);
-        m_dataSet = nullptr;
-    }
-}
-
 void TkvxView::Notification(TkvxComponent *component)
 {
-    if (component == m_dataSet)
-        m_dataSet = nullptr;   // the name stays
+    m_dataSetLink.Forget(component);
 }
 
 void TkvxView::SetURL(const QString &v)

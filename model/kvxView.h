@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/kvxDataSetLink.h"
 #include "model/kvxFill.h"
 #include "model/kvxFrame.h"
 #include "model/kvxReportComponent.h"
 
 #include <memory>
 
+class QPainter;
 class TkvxDataSet;
 
 enum TkvxShiftMode { smDontShift, smAlways, smWhenOverlapped };
@@ -96,10 +98,10 @@ public:
     void SetColor(TColor v) { m_fill.SetColor(v); }
     QString DataField() const { return m_dataField; }
     void SetDataField(const QString &v) { m_dataField = v; }
-    TkvxDataSet *DataSet() const { return m_dataSet; }
-    void SetDataSet(TkvxDataSet *v);
-    QString DataSetName() const;
-    void SetDataSetName(const QString &v);
+    TkvxDataSet *DataSet() const { return m_dataSetLink.DataSet(); }
+    void SetDataSet(TkvxDataSet *v) { m_dataSetLink.SetDataSet(v); }
+    QString DataSetName() const { return m_dataSetLink.DataSetName(); }
+    void SetDataSetName(const QString &v) { m_dataSetLink.SetDataSetName(v); }
     TkvxFrame *Frame() const { return m_frame.get(); }
     void SetFrame(const TkvxFrame *v) { *m_frame = *v; }
     bool PlainText() const { return m_plainText; }
@@ -115,14 +117,49 @@ public:
     TkvxObjectProcessing *Processing() const { return m_processing.get(); }
     void SetProcessing(const TkvxObjectProcessing *v) { m_processing->Assign(*v); }
 
-    bool IsDataField() const { return m_dataSet && !m_dataField.isEmpty(); }
+    bool IsDataField() const { return DataSet() && !m_dataField.isEmpty(); }
     virtual bool IsEMFExportable() const { return m_allowVectorExport; }
     double ShadowSize() const { return m_frame->DropShadow() ? m_frame->ShadowWidth() : 0; }
     virtual bool IsPostProcessAllowed() const { return m_processing->ProcessAt != paDefault; }
     bool IsAcceptAsChild(const TkvxComponent *parent) const override { return true; }
 
+    // Painting: background, frame and the designer's corner marks.
+    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
+    void DrawHighlight(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
+                       TColor hlColor) override;
+    virtual void DrawClipped(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY);
+
+    // Device geometry of the last paint, kept until the next one; the design
+    // surface reads it for hit tests of in-place editors.
+    int FX = 0;
+    int FY = 0;
+    int FX1 = 0;
+    int FY1 = 0;
+    int FDX = 0;
+    int FDY = 0;
+    int FFrameWidth = 0;
+    double FScaleX = 1;
+    double FScaleY = 1;
+    double FOffsetX = 0;
+    double FOffsetY = 0;
+    QPainter *FCanvas = nullptr;
+    // Painting into a vector picture: the frame is left out, the fill only when asked.
+    bool FObjAsMetafile = false;
+    bool FDrawFillOnMetaFile = false;
+    // A vector canvas that records the text output for export; text objects
+    // then leave their background and frame out.
+    QPainter *FVC = nullptr;
+
 protected:
     void Notification(TkvxComponent *component) override;
+    virtual void PrepareDraw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY);
+    // The device geometry of a design rectangle at the stored scales and offsets.
+    void PrepareDrawRect(double absLeft, double absTop, double width, double height);
+    virtual void PaintBackground();
+    virtual void PaintFrame();
+    void PaintDesignCorners();
+    // The in-place editors' decorations over the device rectangle.
+    void PaintEditorDecorations();
     // After a fill-kind switch an open designer refreshes its inspector.
     void FillSwitched();
 
@@ -130,8 +167,7 @@ private:
     TkvxAlign m_align = baNone;
     int m_cursor = 0;
     QString m_dataField;
-    TkvxDataSet *m_dataSet = nullptr;
-    QString m_dataSetName;
+    TkvxDataSetLink m_dataSetLink{this};
     std::unique_ptr<TkvxFrame> m_frame;
     TkvxShiftMode m_shiftMode = smAlways;
     QString m_tagStr;

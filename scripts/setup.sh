@@ -4,8 +4,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev zlib1g-dev \
-fonts-noto-cjk libchm-dev"
+PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgtest-dev zlib1g-dev \
+libchm-dev libemf2svg-dev libwmf-dev fonts-noto-cjk fonts-liberation2"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,0 +1,152 @@
+// The text engine: measuring and breaking many lines on the reference, and
+// painting them at a zoom, as a long receipt or the designer does.
+
+#include "drawing/kvxGraphicUtils.h"
+#include "model/kvxMemoView.h"
+#include "model/kvxFont.h"
+#include "model/kvxGeometry.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kLines = 10000;
+
+// Receipt-like paragraphs: Chinese item names, prices, some long enough to wrap.
+QStringList paragraphs(int count, bool markup)
+{
+    const QStringList items{QStringLiteral("可口可乐 330ml 罐装"), QStringLiteral("Instant noodles, beef flavour"),
+                            QStringLiteral("农夫山泉 天然饮用水 550ml 整箱 24 瓶 特价促销"),
+                            QStringLiteral("Receipt No. 2024-000123 cashier 07 till 3")};
+    QStringList text;
+    text.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QString line = items[i % items.size()] + QStringLiteral("  x%1  %2.50").arg(i % 9 + 1).arg(i % 97);
+        if (markup && i % 3 == 0)
+            line = QStringLiteral("<b>") + line.left(6) + QStringLiteral("</b>") + line.mid(6);
+        text << line;
+    }
+    return text;
+}
+
+TkvxFont font(const QString &name, int size)
+{
+    TkvxFont f;
+    f.SetName(name);
+    f.SetSize(size);
+    return f;
+}
+
+void setUp(TkvxDrawText &engine, const QString &fontName, bool markup, double zoom, int lines)
+{
+    engine.SetFont(font(fontName, 9));
+    engine.SetOptions(true, markup, false, false, true, true, 0);
+    engine.SetGaps(0, 0, 2);
+    const TkvxIntRect rect{0, 0, 280, lines * 16};
+    const TkvxIntRect scaled{0, 0, int(kvxRound(280 * zoom)), int(kvxRound(lines * 16 * zoom))};
+    engine.SetDimensions(zoom, zoom, 1, rect, scaled);
+}
+
+// Measures and breaks 10,000 paragraphs; the counter is the time per paragraph.
+void BM_BreakLines(benchmark::State &state, const QString &fontName, bool markup)
+{
+    TkvxDrawText engine;
+    setUp(engine, fontName, markup, 1, kLines);
+    const QStringList text = paragraphs(kLines, markup);
+    int wrapped = 0;
+    for (auto _ : state) {
+        engine.SetText(text);
+        wrapped = int(engine.Lines().size());
+        benchmark::DoNotOptimize(wrapped);
+    }
+    state.counters["ns_per_line"] = benchmark::Counter(
+        double(kLines) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["wrapped_lines"] = wrapped;
+}
+BENCHMARK_CAPTURE(BM_BreakLines, chinese, QStringLiteral(u"宋体"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BreakLines, arial, QStringLiteral("Arial"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BreakLines, markup, QStringLiteral(u"宋体"), true)->Unit(benchmark::kMillisecond);
+
+// Sets up and paints a text of many lines at a zoom, every line on the
+// image: what one tall text object costs on every repaint.
+void BM_PaintLines(benchmark::State &state)
+{
+    const double zoom = state.range(0) / 100.0;
+    const int lines = int(state.range(1));
+    TkvxDrawText engine;
+    setUp(engine, QStringLiteral(u"宋体"), false, zoom, lines * 2);
+    const QStringList text = paragraphs(lines, false);
+    QImage image(int(290 * zoom), int(lines * 2 * 16 * zoom) + 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    int painted = 0;
+    for (auto _ : state) {
+        engine.SetText(text);
+        engine.DrawText(&painter, haLeft, vaTop, ulmNone);
+        painted = int(engine.Lines().size());
+    }
+    state.counters["ns_per_line"] = benchmark::Counter(
+        double(painted) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["wrapped_lines"] = painted;
+}
+BENCHMARK(BM_PaintLines)->Args({100, 200})->Args({200, 200})->Args({25, 200})->Unit(benchmark::kMillisecond);
+
+// Many small text objects, each set up and painted on its own, as a page of
+// a template is.
+void BM_PaintSmallTexts(benchmark::State &state)
+{
+    const int objects = int(state.range(0));
+    TkvxDrawText engine;
+    QImage image(800, 1100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QStringList text = paragraphs(objects, false);
+    for (auto _ : state) {
+        for (int i = 0; i < objects; ++i) {
+            engine.SetFont(font(QStringLiteral(u"宋体"), 9));
+            engine.SetOptions(true, false, false, false, true, true, 0);
+            engine.SetGaps(0, 0, 2);
+            const int x = (i % 4) * 190;
+            const int y = (i / 4) * 8 % 1000;
+            const TkvxIntRect rect{x, y, x + 180, y + 30};
+            engine.SetDimensions(1, 1, 1, rect, rect);
+            engine.SetText({text[i]});
+            engine.DrawText(&painter, haLeft, vaTop, ulmNone);
+        }
+    }
+    state.counters["us_per_object"] = benchmark::Counter(
+        double(objects) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PaintSmallTexts)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A text object measuring its own height, as stretching bands ask for it.
+void BM_MemoCalcHeight(benchmark::State &state)
+{
+    TkvxMemoView memo;
+    memo.SetBounds(0, 0, 280, 40);
+    memo.Font()->SetName(QStringLiteral(u"宋体"));
+    memo.Font()->SetSize(9);
+    memo.SetText(paragraphs(4, false).join(QStringLiteral("\r\n")));
+    double height = 0;
+    for (auto _ : state) {
+        height = memo.CalcHeight();
+        benchmark::DoNotOptimize(height);
+    }
+    state.counters["height"] = height;
+}
+BENCHMARK(BM_MemoCalcHeight)->Unit(benchmark::kMicrosecond);
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

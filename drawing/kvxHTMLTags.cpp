@@ -1,0 +1,331 @@
+#include "drawing/kvxHTMLTags.h"
+
+#include "model/kvxGeometry.h"
+
+#include <QHash>
+
+#include <new>
+
+void TkvxHTMLTag::Assign(const TkvxHTMLTag &tag)
+{
+    const bool dontWrap = DontWRAP;
+    *this = tag;
+    DontWRAP = dontWrap;
+}
+
+void TkvxHTMLTags::TakeFrom(TkvxHTMLTags &other, int index)
+{
+    const auto from = other.m_items.begin() + index;
+    m_items.insert(m_items.end(), from, other.m_items.end());
+    other.m_items.erase(from, other.m_items.end());
+}
+
+namespace {
+
+bool startsWithUpper(const QString &s, int from, QLatin1StringView word)
+{
+    if (from < 0 || from + word.size() > s.size())
+        return false;
+    return QStringView(s).mid(from, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+QChar at(const QString &s, int i)
+{
+    return i >= 0 && i < s.size() ? s[i] : QChar();
+}
+
+void setFlag(TFontStyles &style, QChar letter, bool on, bool &known)
+{
+    TFontStyle flag;
+    switch (letter.toUpper().unicode()) {
+    case 'B': flag = fsBold; break;
+    case 'I': flag = fsItalic; break;
+    case 'U': flag = fsUnderline; break;
+    default: known = false; return;
+    }
+    known = true;
+    if (on)
+        style.Include(flag);
+    else
+        style.Exclude(flag);
+}
+
+// The value of a font colour tag, or false when it names no colour.
+bool fontColor(const QString &value, TColor &color)
+{
+    if (value.size() > 3 && value.startsWith(QLatin1String("\"#")) && value.endsWith(QLatin1Char('"'))) {
+        bool ok = false;
+        const uint rgb = value.mid(2, value.size() - 3).toUInt(&ok, 16);
+        if (!ok)
+            return false;
+        color = TColor(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+        return true;
+    }
+    return kvxColorByName(QLatin1String("cl") + value, color);
+}
+
+int readFontColor(const QString &s, int i, TkvxTagState &state)
+{
+    const int equals = s.indexOf(QLatin1Char('='), i + 11);
+    if (equals < 0)
+        return 0;
+    int from = equals + 1;
+    while (from < s.size() && s[from] == QLatin1Char(' '))
+        ++from;
+    const int close = s.indexOf(QLatin1Char('>'), from);
+    const int end = close < 0 ? int(s.size()) : close;
+    const QString value = s.mid(from, end - from);
+    TColor color;
+    if (value.isEmpty() || !fontColor(value, color))
+        return 0;
+    state.Color = color;
+    return (close < 0 ? end : end + 1) - i;
+}
+
+int smallSize(int size)
+{
+    return int(kvxRound(size / 1.5));
+}
+
+}
+
+int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state)
+{
+    bool known = false;
+    if (at(s, i + 2) == QLatin1Char('>')) {
+        setFlag(state.Style, at(s, i + 1), true, known);
+        return known ? 3 : 0;
+    }
+    if (at(s, i + 1) == QLatin1Char('/')) {
+        if (at(s, i + 3) == QLatin1Char('>')) {
+            setFlag(state.Style, at(s, i + 2), false, known);
+            return known ? 4 : 0;
+        }
+        if (startsWithUpper(s, i + 2, QLatin1StringView("STRIKE>"))) {
+            state.Style.Exclude(fsStrikeOut);
+            return 9;
+        }
+        if (startsWithUpper(s, i + 2, QLatin1StringView("NOWRAP>"))) {
+            state.DontWRAP = false;
+            return 9;
+        }
+        if (startsWithUpper(s, i + 2, QLatin1StringView("FONT>"))) {
+            state.Color = state.DefColor;
+            return 7;
+        }
+        if (startsWithUpper(s, i + 2, QLatin1StringView("SUB>")) || startsWithUpper(s, i + 2, QLatin1StringView("SUP>"))) {
+            state.Size = state.DefSize;
+            state.AddY = 0;
+            state.SubStyle = ssNormal;
+            return 6;
+        }
+        return 0;
+    }
+    if (at(s, i + 4) == QLatin1Char('>')) {
+        if (startsWithUpper(s, i + 1, QLatin1StringView("SUB>"))) {
+            state.Size = smallSize(state.DefSize);
+            state.AddY = 1;
+            state.SubStyle = ssSubscript;
+            return 5;
+        }
+        if (startsWithUpper(s, i + 1, QLatin1StringView("SUP>"))) {
+            state.Size = smallSize(state.DefSize);
+            state.AddY = 0;
+            state.SubStyle = ssSuperscript;
+            return 5;
+        }
+        return 0;
+    }
+    const QChar next = at(s, i + 1).toUpper();
+    if (next == QLatin1Char('N') && s.size() - (i + 1) >= 7) {
+        if (!startsWithUpper(s, i + 1, QLatin1StringView("NOWRAP>")))
+            return 0;
+        state.DontWRAP = true;
+        return 8;
+    }
+    if (next == QLatin1Char('S')) {
+        if (!startsWithUpper(s, i + 1, QLatin1StringView("STRIKE>")))
+            return 0;
+        state.Style.Include(fsStrikeOut);
+        return 8;
+    }
+    if (startsWithUpper(s, i + 1, QLatin1StringView("FONT COLOR")))
+        return readFontColor(s, i, state);
+    return 0;
+}
+
+bool kvxColorByName(const QString &name, TColor &color)
+{
+    static const QHash<QString, TColor> names = [] {
+        const struct { const char *Name; TColor Value; } table[] = {
+            {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+            {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+            {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+            {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+            {"clLtGray", clSilver}, {"clDkGray", clGray}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
+            {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0}, {"clNone", clNone}, {"clDefault", 0x20000000},
+            {"clScrollBar", clScrollBar}, {"clBackground", clBackground}, {"clActiveCaption", clActiveCaption},
+            {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
+            {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText}, {"clWindowText", clWindowText},
+            {"clCaptionText", clCaptionText}, {"clActiveBorder", clActiveBorder},
+            {"clInactiveBorder", clInactiveBorder}, {"clAppWorkSpace", clAppWorkSpace},
+            {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText}, {"clBtnFace", clBtnFace},
+            {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
+            {"clInactiveCaptionText", clInactiveCaptionText}, {"clBtnHighlight", clBtnHighlight},
+            {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}, {"clInfoText", clInfoText},
+            {"clInfoBk", clInfoBk},
+        };
+        QHash<QString, TColor> h;
+        for (const auto &entry : table)
+            h.insert(QString::fromLatin1(entry.Name).toLower(), entry.Value);
+        return h;
+    }();
+    const auto it = names.constFind(name.toLower());
+    if (it == names.constEnd())
+        return false;
+    color = *it;
+    return true;
+}
+
+QString kvxDeleteHTMLTags(const QString &text)
+{
+    TkvxTagState state;
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        if (text[i] == QLatin1Char('<')) {
+            const int length = kvxReadHTMLTag(text, i, state);
+            if (length > 0) {
+                i += length;
+                continue;
+            }
+        }
+        result += text[i++];
+    }
+    return result;
+}
+
+void kvxGrowWidthArray(std::unique_ptr<int[]> &array, int &capacity, int count)
+{
+    if (count <= capacity && array)
+        return;
+    array.reset();
+    capacity = 0;
+    array.reset(new int[size_t(qMax(count, kvxInitialWidthArraySize))]);
+    capacity = qMax(count, kvxInitialWidthArraySize);
+}
+
+TkvxHTMLTagsList::TkvxHTMLTagsList()
+{
+    kvxGrowWidthArray(m_tempArray, m_tempArraySize, kvxInitialWidthArraySize);
+}
+
+void TkvxHTMLTagsList::SetDefaults(TColor defColor, int defSize, TFontStyles defStyle)
+{
+    m_state.DefColor = defColor;
+    m_state.DefSize = defSize;
+    m_state.DefStyle = defStyle;
+    m_state.Color = defColor;
+    m_state.Size = defSize;
+    m_state.Style = defStyle;
+    m_state.AddY = 0;
+    m_state.DontWRAP = false;
+    m_state.SubStyle = ssNormal;
+    m_position = 1;
+    Clear();
+}
+
+TkvxHTMLTags &TkvxHTMLTagsList::NewLine()
+{
+    if (size_t(m_count) == m_lines.size())
+        m_lines.emplace_back();
+    TkvxHTMLTags &line = m_lines[size_t(m_count++)];
+    line.Clear();
+    return line;
+}
+
+TkvxHTMLTags &TkvxHTMLTagsList::SplitLast(int index)
+{
+    const int old = m_count - 1;
+    TkvxHTMLTags &rest = NewLine();
+    rest.TakeFrom(m_lines[size_t(old)], index);
+    return rest;
+}
+
+void TkvxHTMLTagsList::Truncate(int count)
+{
+    while (m_count > qMax(count, 0))
+        m_lines[size_t(--m_count)].Clear();
+}
+
+int *TkvxHTMLTagsList::TempArray(int count)
+{
+    kvxGrowWidthArray(m_tempArray, m_tempArraySize, count);
+    return m_tempArray.get();
+}
+
+void TkvxHTMLTagsList::addRecord()
+{
+    if (m_count == 0)
+        NewLine();
+    TkvxHTMLTag tag;
+    tag.Position = m_position;
+    tag.Size = m_state.Size;
+    tag.Style = m_state.Style;
+    tag.Color = m_state.Color;
+    tag.AddY = m_state.AddY;
+    tag.DontWRAP = m_state.DontWRAP;
+    tag.SubType = m_state.SubStyle;
+    tag.Small = m_state.Size != m_state.DefSize;
+
+    const TkvxHTMLTag *previous = nullptr;
+    TkvxHTMLTags &line = Last();
+    if (line.Count() > 0)
+        previous = &line.Last();
+    else if (m_count > 1 && m_lines[size_t(m_count - 2)].Count() > 0)
+        previous = &m_lines[size_t(m_count - 2)].Last();
+
+    if (!m_allowTags)
+        tag.Default = true;
+    else if (previous)
+        tag.Default = previous->Style == tag.Style && previous->Color == tag.Color && previous->Size == tag.Size
+            && previous->AddY == tag.AddY && previous->DontWRAP == tag.DontWRAP;
+    else
+        tag.Default = tag.Style == m_state.DefStyle && tag.Color == m_state.DefColor && tag.Size == m_state.DefSize;
+    line.Add(tag);
+}
+
+void TkvxHTMLTagsList::ExpandHTMLTags(QString &s)
+{
+    if (!m_allowTags || !s.contains(QLatin1Char('<'))) {
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            addRecord();
+            ++m_position;
+        }
+        if (s.isEmpty()) {
+            addRecord();
+            s = QStringLiteral(" ");
+        }
+        return;
+    }
+    QString out;
+    out.reserve(s.size());
+    for (int i = 0; i < s.size();) {
+        if (m_allowTags && s[i] == QLatin1Char('<')) {
+            const int length = kvxReadHTMLTag(s, i, m_state);
+            if (length > 0) {
+                m_position += length;
+                i += length;
+                continue;
+            }
+        }
+        addRecord();
+        ++m_position;
+        out += s[i++];
+    }
+    if (out.isEmpty()) {
+        addRecord();
+        out = QStringLiteral(" ");
+    }
+    s = out;
+}

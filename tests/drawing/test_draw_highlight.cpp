@@ -1,0 +1,156 @@
+#include "test_draw_support.h"
+
+#include "model/kvxDataBand.h"
+#include "model/kvxLineView.h"
+#include "model/kvxSelection.h"
+#include "model/kvxView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int count(TestCanvas &canvas, const QRect &area, QRgb color)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += canvas.at(x, y) == color;
+    return n;
+}
+
+// A view that remembers whether it was highlighted while drawing.
+class ProbeView : public TkvxView
+{
+public:
+    explicit ProbeView(TkvxComponent *owner = nullptr, bool ownerDraw = false) : TkvxView(owner), ownerDraw(ownerDraw) {}
+    bool IsOwnerDraw() const override { return ownerDraw; }
+    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override
+    {
+        highlightedWhileDrawing = Highlighted();
+        ++draws;
+        TkvxView::Draw(canvas, scaleX, scaleY, offsetX, offsetY);
+    }
+    bool ownerDraw = false;
+    bool highlightedWhileDrawing = false;
+    int draws = 0;
+};
+
+TEST(Highlight, InteractiveDrawSetsTheFlagOnlyDuringDraw)
+{
+    for (bool highlighted : {false, true}) {
+        ProbeView view;
+        view.SetBounds(10, 10, 80, 40);
+        TestCanvas canvas;
+        view.InteractiveDraw(&canvas.painter, 1, 1, 0, 0, highlighted);
+        EXPECT_EQ(view.highlightedWhileDrawing, highlighted);
+        EXPECT_FALSE(view.Highlighted());
+        // The overlay is a translucent stipple: about half the pixels inside.
+        const int overlay = count(canvas, QRect(11, 11, 78, 38), rgbOf(0xF0CAA6));
+        if (highlighted) {
+            EXPECT_GT(overlay, 78 * 38 / 3);
+            EXPECT_LT(overlay, 78 * 38 * 2 / 3);
+        } else {
+            EXPECT_EQ(overlay, 0);
+        }
+        EXPECT_EQ(count(canvas, QRect(0, 0, 160, 10), rgbOf(0xF0CAA6)), 0);
+    }
+}
+
+TEST(Highlight, SelectedOutsideTheDesignerIsHighlighted)
+{
+    TkvxSelectedObjectsList selection;
+    TkvxView view;
+    view.SetBounds(10, 10, 80, 40);
+    selection.Add(&view);
+    TestCanvas canvas;
+    view.InteractiveDraw(&canvas.painter, 1, 1, 0, 0, false);
+    EXPECT_GT(count(canvas, QRect(11, 11, 78, 38), rgbOf(0xF0CAA6)), 0);
+    selection.Clear();
+}
+
+TEST(Highlight, DesignerBadgeShowsTheIndexTag)
+{
+    TkvxView view;
+    view.SetBounds(10, 10, 80, 40);
+    view.SetIsDesigning(true);
+    view.SetIndexTag(7);
+    TestCanvas canvas;
+    view.InteractiveDraw(&canvas.painter, 1, 1, 0, 0, true);
+    // Square of side 40 at the right end: x 50..88, y 12..48.
+    EXPECT_GT(count(canvas, QRect(51, 13, 36, 34), kWhite), 0);
+    EXPECT_GT(count(canvas, QRect(51, 13, 36, 34), 0xFF0000u), 10);
+    EXPECT_EQ(count(canvas, QRect(51, 13, 36, 34), rgbOf(0xF0CAA6)), 0);
+    EXPECT_EQ(count(canvas, QRect(11, 11, 38, 38), 0xFF0000u), 0);
+}
+
+struct GripCase {
+    double Scale;
+    int Side;
+};
+
+TEST(SelectionMarks, GripSizeFollowsTheZoomAndXorErasesThem)
+{
+    const GripCase cases[] = {{0.5, 3}, {0.69, 3}, {1, 5}, {1.7, 5}, {2, 7}};
+    for (const GripCase &c : cases) {
+        TkvxSelectedObjectsList selection;
+        TkvxView view;
+        view.SetBounds(20, 20, 40, 30);
+        view.SetIsDesigning(true);
+        selection.Add(&view);
+        TestCanvas canvas(200, 200);
+        view.DrawSelectionMarks(&canvas.painter, c.Scale);
+        const int cx = int(kvxRound(20 * c.Scale));
+        const int cy = cx;
+        EXPECT_EQ(count(canvas, QRect(cx - 5, cy - 5, 11, 11), kBlack), c.Side * c.Side) << c.Scale;
+        EXPECT_EQ(canvas.at(cx - c.Side / 2, cy - c.Side / 2), kBlack) << c.Scale;
+        // A single selected box has eight grips.
+        EXPECT_EQ(count(canvas, QRect(0, 0, 200, 200), kBlack), 8 * c.Side * c.Side) << c.Scale;
+        canvas.painter.begin(&canvas.image);
+        view.DrawSelectionMarks(&canvas.painter, c.Scale);
+        EXPECT_EQ(count(canvas, QRect(0, 0, 200, 200), kBlack), 0) << c.Scale;
+        selection.Clear();
+    }
+}
+
+TEST(SelectionMarks, LinesHaveTheirEndsAndGroupsTheirCorners)
+{
+    TkvxSelectedObjectsList selection;
+    TkvxLineView line;
+    line.SetBounds(20, 20, 60, 0);
+    line.SetIsDesigning(true);
+    TkvxView box;
+    box.SetBounds(20, 100, 40, 30);
+    box.SetIsDesigning(true);
+    selection.Add(&line);
+    TestCanvas alone(200, 200);
+    line.DrawSelectionMarks(&alone.painter, 1);
+    EXPECT_EQ(count(alone, QRect(0, 0, 200, 200), kBlack), 2 * 25);
+
+    selection.Add(&box);
+    TestCanvas group(200, 200);
+    box.DrawSelectionMarks(&group.painter, 1);
+    EXPECT_EQ(count(group, QRect(0, 0, 200, 200), kBlack), 4 * 25);
+    selection.Clear();
+}
+
+TEST(Highlight, DrawWithChildsPaintsTheChildrenThatDoNotDrawThemselves)
+{
+    TkvxMasterData band;
+    band.SetBounds(0, 20, 150, 60);
+    auto plain = new ProbeView(&band);
+    plain->SetBounds(10, 10, 40, 20);
+    auto owner = new ProbeView(&band, true);
+    owner->SetBounds(60, 10, 40, 20);
+    TestCanvas canvas;
+    band.DrawWithChilds(&canvas.painter, 1, 1, 0, 0, true, true);
+    EXPECT_EQ(plain->draws, 1);
+    EXPECT_TRUE(plain->highlightedWhileDrawing);
+    EXPECT_TRUE(plain->IsDesigning());
+    EXPECT_EQ(owner->draws, 0);
+    EXPECT_TRUE(owner->IsDesigning());
+    // Children are placed by their absolute position: 10, 30 on the page.
+    EXPECT_EQ(plain->FX, 10);
+    EXPECT_EQ(plain->FY, 30);
+}
+
+} // namespace
