@@ -1,15 +1,12 @@
 // Painting a report page as the design surface does on every step of a drag:
 // the sheet, the grid, the bands and 500 text objects, at 100 % and 200 %.
 
-#include "app/kvxRes.h"
 #include "drawing/kvxPagePainter.h"
 #include "model/kvxDataBand.h"
 #include "model/kvxMemoView.h"
-#include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -66,16 +63,3 @@ void BM_PaintPage(benchmark::State &state)
 BENCHMARK(BM_PaintPage)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    kvxLoadBuiltinStrings();
-    kvxRegisterReportClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "model/kvxFont.h"
 #include "model/kvxGeometry.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -139,14 +138,4 @@ void BM_MemoCalcHeight(benchmark::State &state)
 }
 BENCHMARK(BM_MemoCalcHeight)->Unit(benchmark::kMicrosecond);
 
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,10 @@ QString kvxFloatToStr(double value, QChar sep)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (value == 0)
         return QStringLiteral("0");
+    // Whole numbers, most coordinates, have at most 15 digits below this and
+    // come out as plain digits; the digits need no formatting and stripping.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);   // 15 significant digits
     const QString s = QString::fromLatin1(buf);
@@ -48,6 +53,50 @@ QChar kvxDecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.at(0);
 }
 
+namespace {
+
+// Plain decimals as files hold them ("-12.5", "302", "0.75"): an optional
+// minus, digits without a leading zero, an optional fraction, not too long to
+// be read exactly. These are read directly; anything else goes to the locale.
+bool readPlainDecimal(QStringView t, double *value)
+{
+    constexpr qsizetype kMaxLength = 24;
+    if (t.size() > kMaxLength)
+        return false;
+    char bytes[kMaxLength];
+    qsizetype i = 0;
+    qsizetype n = 0;
+    if (t.startsWith(u'-')) {
+        bytes[n++] = '-';
+        ++i;
+    }
+    const qsizetype intStart = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+        bytes[n++] = char(t[i++].unicode());
+    const qsizetype intLength = i - intStart;
+    if (intLength == 0 || (intLength > 1 && t[intStart] == u'0'))
+        return false;
+    if (i < t.size()) {
+        if (t[i] != u'.')
+            return false;
+        bytes[n++] = '.';
+        const qsizetype fracStart = ++i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+            bytes[n++] = char(t[i++].unicode());
+        if (i == fracStart || i != t.size())
+            return false;
+    }
+    double v = 0;
+    const auto result = std::from_chars(bytes, bytes + n, v);
+    if (result.ec != std::errc() || result.ptr != bytes + n)
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
+
+} // namespace
+
 bool kvxStrToFloat(const QString &text, double *value)
 {
     QString t;
@@ -59,6 +108,8 @@ bool kvxStrToFloat(const QString &text, double *value)
     }
     if (t.isEmpty())
         return false;
+    if (readPlainDecimal(t, value))
+        return true;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (ok && value)

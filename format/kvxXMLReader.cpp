@@ -14,8 +14,11 @@ constexpr int kReadBufferSize = 4096;
     throw TkvxInvalidXMLException();
 }
 
-// Finds the lazy marker ld="0" at the start of the attribute text or after a
-// space; returns the span to cut (with one separating space) or start -1.
+// Finds the lazy marker ld="0" as a whole attribute: at the start of the
+// attribute text or after a space, and followed by a space or the end (inside
+// another value's text it is not the marker, and cutting it there would move
+// text on every save). Returns the span to cut (with the spaces that separate
+// it) or start -1.
 struct MarkerSpan
 {
     qsizetype start = -1;
@@ -24,16 +27,29 @@ struct MarkerSpan
 
 MarkerSpan findLazyMarker(const QString &text)
 {
-    static const QString marker = QStringLiteral("ld=\"0\"");
+    // Every element's attributes are searched, so the search runs for the
+    // part of the marker that has no case, which is fast, and only then
+    // compares the name before it without case.
+    static const QString value = QStringLiteral("=\"0\"");
     const QStringView view(text);
-    if (view.startsWith(marker, Qt::CaseInsensitive)) {
-        const bool spaceAfter = view.size() > marker.size() && view[marker.size()] == u' ';
-        return { 0, marker.size() + (spaceAfter ? 1 : 0) };
+    for (qsizetype at = view.indexOf(value); at >= 0; at = view.indexOf(value, at + 1)) {
+        const qsizetype start = at - 2;
+        const qsizetype end = at + value.size();
+        if (start < 0 || view.sliced(start, 2).compare(u"ld", Qt::CaseInsensitive) != 0)
+            continue;
+        if (end != view.size() && view[end] != u' ')
+            continue;
+        if (start == 0) {
+            // The text after it starts without spaces, as read texts do.
+            qsizetype cut = end;
+            while (cut < view.size() && view[cut] == u' ')
+                ++cut;
+            return { 0, cut };
+        }
+        if (view[start - 1] == u' ')
+            return { start - 1, end - start + 1 };
     }
-    const qsizetype at = view.indexOf(u' ' + marker, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    return { at, marker.size() + 1 };
+    return {};
 }
 
 } // namespace
@@ -165,8 +181,11 @@ bool TkvxXMLReader::Private::readTag()
 
 void TkvxXMLReader::Private::splitTag(QString &name, QString &text, bool oldFormat) const
 {
+    // Spaces around the attributes are dropped, all of them: the writer puts
+    // exactly one after the name and none before the end, so any other
+    // number would change at the next save.
     qsizetype length = tag.size();
-    if (length > 0 && tag[length - 1] == ' ')
+    while (length > 0 && tag[length - 1] == ' ')
         --length;
     const QByteArrayView bytes(tag.constData(), length);
     const qsizetype space = bytes.indexOf(' ');
@@ -176,7 +195,10 @@ void TkvxXMLReader::Private::splitTag(QString &name, QString &text, bool oldForm
         return;
     }
     name = kvxFromAnsi(bytes.first(space).toByteArray());
-    const QByteArrayView attributes = bytes.sliced(space + 1);
+    qsizetype from = space + 1;
+    while (from < length && bytes[from] == ' ')
+        ++from;
+    const QByteArrayView attributes = bytes.sliced(from);
     text = oldFormat ? kvxFromAnsi(attributes.toByteArray()) : QString::fromUtf8(attributes);
 }
 
@@ -198,8 +220,11 @@ bool TkvxXMLReader::Private::readElement(TkvxXMLItem *item, bool readChildren, i
     if (depth > kvxMaxXMLDepth)
         invalidFormat();
 
+    // Only a slash at the very end of the tag closes the element; one after a
+    // name that attributes follow is part of that name, so that the element
+    // writes back as it was read.
     bool hasChildren = true;
-    if (name.endsWith(u'/')) {
+    if (text.isEmpty() && name.endsWith(u'/')) {
         name.chop(1);
         hasChildren = false;
     } else if (text.endsWith(u'/')) {

@@ -94,6 +94,13 @@ QString TkvxXMLSerializer::referenceName(const TkvxComponent *obj) const
     return QString();
 }
 
+QChar TkvxXMLSerializer::decimalSeparator()
+{
+    if (m_decimalSeparator.isNull())
+        m_decimalSeparator = kvxDecimalSeparator();
+    return m_decimalSeparator;
+}
+
 QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, TkvxPersistent *ancestor)
 {
     if (!obj)
@@ -109,6 +116,7 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
     WritingGuard guard(comp, kvxCast<TkvxComponent>(ancestor));
 
     QString out;
+    out.reserve(512);
     auto put = [&](const QString &name, const QString &value) {
         out += QLatin1Char(' ');
         out += prefix;
@@ -149,7 +157,7 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
             const double v = prop->GetFloat(obj);
             const bool write = !ancProp || std::fabs(v - ancProp->GetFloat(ancestor)) >= 0.000001;
             if (write || force)
-                put(prop->Name, kvxFloatToStr(v, kvxDecimalSeparator()));
+                put(prop->Name, kvxFloatToStr(v, decimalSeparator()));
             break;
         }
         case TkvxTypeKind::String: {

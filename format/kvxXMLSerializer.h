@@ -2,6 +2,7 @@
 
 #include "model/kvxSortedStrings.h"
 
+#include <QChar>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -72,5 +73,8 @@ private:
     void applyProperty(TkvxPersistent *obj, const TkvxPropInfo *prop, const QString &value);
     QString referenceName(const TkvxComponent *obj) const;
     TkvxComponent *owner(TkvxComponent *root) const;
+    // Asked of the system once per serializer, not for every number written.
+    QChar decimalSeparator();
     TkvxComponent *m_root = nullptr;
+    QChar m_decimalSeparator;
 };

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <iterator>
+
 namespace {
 
 // Attribute values shorter than this keep code 0 as a reference; longer ones
@@ -15,11 +17,19 @@ bool needsEncoding(char16_t c)
     return c == 0 || c == u'\n' || c == u'\r' || c == u'"' || c == u'&' || c == u'<' || c == u'>';
 }
 
+// Written for every quote and line break of a text, so without a temporary.
 void appendReference(QString &out, int code)
 {
-    out += u"&#";
-    out += QString::number(code);
-    out += u';';
+    QChar reference[12];
+    qsizetype start = std::size(reference) - 1;
+    reference[start] = u';';
+    do {
+        reference[--start] = QChar(char16_t(u'0' + code % 10));
+        code /= 10;
+    } while (code > 0);
+    reference[--start] = u'#';
+    reference[--start] = u'&';
+    out.append(reference + start, qsizetype(std::size(reference)) - start);
 }
 
 // Reads the decimal reference that starts at from (just after "&#"); it must be
@@ -60,22 +70,26 @@ QString EncodeXMLText(const QString &text)
 
     const bool zeroAsSpace = view.size() >= kZeroAsSpaceLength;
     QString out;
-    out.reserve(view.size() + 16);
-    out += view.first(first);
+    out.reserve(view.size() + view.size() / 4 + 16);
+    qsizetype plain = 0;   // start of the text not yet copied
     for (qsizetype i = first; i < view.size(); ++i) {
         const char16_t c = view[i].unicode();
-        if (!needsEncoding(c)) {
-            out += QChar(c);
-        } else if (c == 0 && zeroAsSpace) {
+        if (!needsEncoding(c))
+            continue;
+        out += view.sliced(plain, i - plain);
+        plain = i + 1;
+        if (c == 0 && zeroAsSpace) {
             out += u' ';
         } else if (c == u'&' && view.sliced(i + 1).startsWith(u"quot;")) {
             // An already encoded quote stays one quote.
             appendReference(out, u'"');
             i += 5;
+            plain = i + 1;
         } else {
             appendReference(out, c);
         }
     }
+    out += view.sliced(plain);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "model/kvxPersistent.h"
 
+#include <map>
+
 bool TkvxTypeInfo::IsOrdinal() const
 {
     switch (Kind) {
@@ -69,10 +71,15 @@ TkvxClassInfo::TkvxClassInfo(const QString &name, const TkvxClassInfo *parent,
             m_byUpperName.insert(key, &p);
         }
     }
+    for (const TkvxPropInfo *p : std::as_const(m_props))
+        m_byName.insert(p->Name, p);
 }
 
 const TkvxPropInfo *TkvxClassInfo::FindProp(const QString &name) const
 {
+    const auto it = m_byName.constFind(name);
+    if (it != m_byName.constEnd())
+        return it.value();
     return m_byUpperName.value(name.toUpper(), nullptr);
 }
 
@@ -124,13 +131,9 @@ KVX_TYPE(kvxTypeWideChar, "WideChar", TkvxTypeKind::WChar)
 
 const TkvxTypeInfo *kvxTypeNamed(const QString &name, TkvxTypeKind kind)
 {
-    // Interned, so that two properties of the same named type share one info.
-    static QHash<QString, const TkvxTypeInfo *> types;
+    // Interned, so that two properties of the same named type share one info;
+    // the map owns them, and its nodes never move.
+    static std::map<QString, TkvxTypeInfo> types;
     const QString key = name + QLatin1Char('/') + QString::number(int(kind));
-    auto it = types.constFind(key);
-    if (it != types.constEnd())
-        return it.value();
-    auto *t = new TkvxTypeInfo{name, kind, {}, nullptr};
-    types.insert(key, t);
-    return t;
+    return &types.try_emplace(key, TkvxTypeInfo{name, kind, {}, nullptr}).first->second;
 }

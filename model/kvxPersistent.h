@@ -114,6 +114,9 @@ private:
     QList<TkvxPropInfo> m_own;
     QList<const TkvxPropInfo *> m_props;
     QHash<QString, const TkvxPropInfo *> m_byUpperName;
+    // The names as declared, which is how files spell them: found without
+    // making an upper-case copy of every name read.
+    QHash<QString, const TkvxPropInfo *> m_byName;
     TkvxTypeInfo m_type;
 };
 

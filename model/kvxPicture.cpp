@@ -104,9 +104,10 @@ QSize TkvxPicture::Size() const
             return QSize(qRound(std::abs(w) * 96.0 / inch), qRound(std::abs(h) * 96.0 / inch));
     }
     if (m_bytes.size() >= 40) {
-        // Enhanced metafile: the frame rectangle in hundredths of a millimetre.
-        const int w = le32s(m_bytes, 32) - le32s(m_bytes, 24);
-        const int h = le32s(m_bytes, 36) - le32s(m_bytes, 28);
+        // Enhanced metafile: the frame rectangle in hundredths of a millimetre;
+        // a hostile one spans more than an int.
+        const qint64 w = qint64(le32s(m_bytes, 32)) - le32s(m_bytes, 24);
+        const qint64 h = qint64(le32s(m_bytes, 36)) - le32s(m_bytes, 28);
         return QSize(qRound(std::abs(w) * 96.0 / 2540.0), qRound(std::abs(h) * 96.0 / 2540.0));
     }
     return QSize();

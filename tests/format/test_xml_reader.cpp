@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Table, XMLLoadTest, testing::Values(
     LoadCase{ "text between tags ignored", kXmlHeader + "<R>hello<A/>world</R>", u"R(A)"_qs },
     LoadCase{ "end tag in other case", kXmlHeader + "<Report><Page></PAGE></report>", u"Report(Page)"_qs },
     LoadCase{ "space before slash", kXmlHeader + R"(<R><A /><B x="1" /></R>)", uR"(R(A,B[x="1" ]))"_qs },
+    LoadCase{ "slash after a name that attributes follow", kXmlHeader + R"(<R><A/ x="1"/><B// y="2"></B//></R>)",
+              uR"(R(A/[x="1"],B//[y="2"]))"_qs },
     LoadCase{ "trailing space in tag", kXmlHeader + R"(<R x="1" ></R>)", uR"(R[x="1"])"_qs },
+    LoadCase{ "several spaces after the name", kXmlHeader + R"(<R   x="1"><A    /></R>)", uR"(R[x="1"](A))"_qs },
+    LoadCase{ "several trailing spaces in tag", kXmlHeader + "<R x=\"1\"\r\n   ><A y=\"2\"  /></R>",
+              u"R[x=\"1\"\r\n](A[y=\"2\"  ])"_qs },
     LoadCase{ "truncated after empty child", kXmlHeader + "<A><B/>", u"A(B)"_qs },
     LoadCase{ "truncated between tags", kXmlHeader + "<A><B><C/>\r\n", u"A(B(C))"_qs },
     LoadCase{ "only header", kXmlHeader, QString() },
@@ -69,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(Table, XMLLoadTest, testing::Values(
               QByteArray(R"(<?xml version="1.0" standalone="yes"?>)") + "<R T=\"\xE4\xB8\xAD\"/>", u"R[T=\"中\"]"_qs },
     LoadCase{ "other version is utf-8",
               QByteArray(R"(<?xml version="1.1"?>)") + "<R T=\"\xE4\xB8\xAD\"/>", u"R[T=\"中\"]"_qs },
-    LoadCase{ "lazy marker removed", kXmlHeader + R"(<R><P a="1" ld="0"><C/></P><Q ld="0"/></R>)", uR"(R(P[a="1"](C),Q))"_qs }),
+    LoadCase{ "lazy marker removed", kXmlHeader + R"(<R><P a="1" ld="0"><C/></P><Q ld="0"/></R>)", uR"(R(P[a="1"](C),Q))"_qs },
+    LoadCase{ "lazy marker first, then several spaces", kXmlHeader + R"(<R><P ld="0"   a="1"/></R>)", uR"(R(P[a="1"]))"_qs },
+    LoadCase{ "lazy marker run into more text is no marker",
+              kXmlHeader + R"(<R><P a="1" ld="0"4"g/></R>)", uR"(R(P[a="1" ld="0"4"g]))"_qs },
+    LoadCase{ "lazy marker after one run into text",
+              kXmlHeader + R"(<R><P ld="0"4 b="2" ld="0"/></R>)", uR"(R(P[ld="0"4 b="2"]))"_qs }),
     kvxtest::caseName<testing::TestParamInfo<LoadCase>>);
 
 TEST(XMLLoad, DeepestAllowedNestingLoadsCompletely)

@@ -8,10 +8,10 @@
 #include "model/kvxPicture.h"
 #include "model/kvxPictureView.h"
 #include "model/kvxReport.h"
+#include "model/kvxStreamBytes.h"
 #include "model/kvxReportPage.h"
 #include "model/kvxStrings.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,22 +25,6 @@ QString attributes(TkvxPersistent *obj)
     if (auto *c = kvxCast<TkvxComponent>(obj))
         s.Owner = c->Report();
     return s.ObjToXML(obj);
-}
-
-QByteArray saved(TkvxReport &report)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    report.SaveToStream(&buffer);
-    return buffer.data();
-}
-
-void load(TkvxReport &report, const QByteArray &xml)
-{
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
-    report.LoadFromStream(&buffer);
 }
 
 class Pages : public ::testing::Test
@@ -466,12 +450,12 @@ TEST_F(Pages, APageRoundTripsThroughTheTemplate)
     title->CreateUniqueName();
     title->SetHeight(40);
     report.CheckDataPage();   // loading adds one
-    const QByteArray first = saved(report);
+    const QByteArray first = kvxSaveToBytes(&report);
 
     TkvxReport copy;
-    load(copy, first);
+    kvxLoadFromBytes(&copy, first);
     ASSERT_TRUE(copy.Errors().IsEmpty()) << copy.Errors().Text().toStdString();
-    EXPECT_EQ(saved(copy), first);
+    EXPECT_EQ(kvxSaveToBytes(&copy), first);
     auto *loaded = kvxCast<TkvxReportPage>(copy.FindObject(QStringLiteral("Page1")));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Orientation(), poLandscape);

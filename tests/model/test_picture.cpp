@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // References are written by name relative to the object's report.
@@ -53,6 +55,44 @@ QByteArray placeableMetafile()
     qToLittleEndian<qint16>(48, b + 12);
     qToLittleEndian<quint16>(96, b + 14);
     return bytes;
+}
+
+// An enhanced metafile header: the frame rectangle in hundredths of a millimetre
+// and the signature.
+QByteArray enhancedMetafile(qint32 left, qint32 top, qint32 right, qint32 bottom)
+{
+    QByteArray bytes(108, '\0');
+    auto *b = reinterpret_cast<uchar *>(bytes.data());
+    qToLittleEndian<quint32>(1, b);
+    qToLittleEndian<qint32>(left, b + 24);
+    qToLittleEndian<qint32>(top, b + 28);
+    qToLittleEndian<qint32>(right, b + 32);
+    qToLittleEndian<qint32>(bottom, b + 36);
+    qToLittleEndian<quint32>(0x464D4520u, b + 40);
+    return bytes;
+}
+
+TEST(Picture, AMetafileMeasuresWhatItsHeaderSays)
+{
+    constexpr qint32 kMin = std::numeric_limits<qint32>::min();
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QSize size;
+    } rows[] = {
+        {"placeable, at 96 units per inch", placeableMetafile(), QSize(96, 48)},
+        {"enhanced, a frame of 2540 by 1270", enhancedMetafile(0, 0, 2540, 1270), QSize(96, 48)},
+        {"enhanced, a frame drawn backwards", enhancedMetafile(2540, 1270, 0, 0), QSize(96, 48)},
+        {"enhanced, a frame wider than an int", enhancedMetafile(kMin, kMin, kMax, kMax), QSize(162329473, 162329473)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(TkvxPicture::RecognizeFormat(row.bytes), gkMetafile);
+        TkvxPicture picture;
+        picture.SetGraphic(gkMetafile, row.bytes);
+        EXPECT_EQ(picture.Size(), row.size);
+    }
 }
 
 TEST(PictureView, ConstructionValues)
