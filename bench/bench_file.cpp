@@ -2,6 +2,7 @@
 // snapshot, and a fast general XML library reading and writing the very same
 // bytes: its time and our ratio to it are printed beside ours.
 
+#include "format/kvxXML.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
 #include "model/kvxFont.h"
@@ -13,6 +14,7 @@
 #include "model/kvxReportOptions.h"
 #include "model/kvxReportPage.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -244,6 +246,39 @@ void BM_SnapshotRestore(benchmark::State &state)
     });
 }
 
+// The XML document layer alone on the same bytes: how much of a load or save
+// is the XML, and how much is building and reading the objects.
+void BM_DocumentLoad(benchmark::State &state)
+{
+    const QByteArray &file = generated(int(state.range(0))).file;
+    measure(state, file, pugixmlParse(file), [&] {
+        QBuffer in;
+        in.setData(file);
+        in.open(QIODevice::ReadOnly);
+        TkvxXMLDocument document;
+        document.LoadFromStream(&in);
+        benchmark::DoNotOptimize(document.Root()->Count());
+    });
+}
+
+void BM_DocumentSave(benchmark::State &state)
+{
+    const QByteArray &file = generated(int(state.range(0))).file;
+    QBuffer in;
+    in.setData(file);
+    in.open(QIODevice::ReadOnly);
+    TkvxXMLDocument document;
+    document.AutoIndent = true;   // as templates are written
+    document.LoadFromStream(&in);
+    measure(state, file, pugixmlWrite(file), [&] {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        document.SaveToStream(&out);
+        if (out.data().size() != file.size())
+            state.SkipWithError("wrote a different size");
+    });
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -256,3 +291,5 @@ BENCHMARK(BM_Load)->Apply(sizes);
 BENCHMARK(BM_Save)->Apply(sizes);
 BENCHMARK(BM_Snapshot)->Apply(sizes);
 BENCHMARK(BM_SnapshotRestore)->Apply(sizes);
+BENCHMARK(BM_DocumentLoad)->Apply(sizes);
+BENCHMARK(BM_DocumentSave)->Apply(sizes);

@@ -17,8 +17,9 @@ constexpr int kReadBufferSize = 4096;
 // Finds the lazy marker ld="0" as a whole attribute: at the start of the
 // attribute text or after a space, and followed by a space or the end (inside
 // another value's text it is not the marker, and cutting it there would move
-// text on every save). Returns the span to cut (with the spaces that separate
-// it) or start -1.
+// text on every save). The last one is taken, since the writer puts it at the
+// end: whatever text came before it then reads back unchanged. Returns the
+// span to cut (with the spaces that separate it) or start -1.
 struct MarkerSpan
 {
     qsizetype start = -1;
@@ -32,7 +33,7 @@ MarkerSpan findLazyMarker(const QString &text)
     // compares the name before it without case.
     static const QString value = QStringLiteral("=\"0\"");
     const QStringView view(text);
-    for (qsizetype at = view.indexOf(value); at >= 0; at = view.indexOf(value, at + 1)) {
+    for (qsizetype at = view.lastIndexOf(value); at >= 0; at = at > 0 ? view.lastIndexOf(value, at - 1) : -1) {
         const qsizetype start = at - 2;
         const qsizetype end = at + value.size();
         if (start < 0 || view.sliced(start, 2).compare(u"ld", Qt::CaseInsensitive) != 0)

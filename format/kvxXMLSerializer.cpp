@@ -18,6 +18,13 @@
 
 namespace {
 
+// Attribute names are compared for every attribute read: the length first, as
+// most differ in it.
+bool sameName(const QString &name, QStringView expected)
+{
+    return name.size() == expected.size() && name.compare(expected, Qt::CaseInsensitive) == 0;
+}
+
 QString joinedText(const TkvxStrings *strings)
 {
     return strings->Lines().join(QLatin1String("\r\n"));
@@ -376,14 +383,14 @@ void TkvxXMLSerializer::applyPair(TkvxPersistent *obj, const QString &name, cons
             return;
         }
     }
-    if (last.compare(QLatin1String("PropData"), Qt::CaseInsensitive) == 0) {
+    if (sameName(last, u"PropData")) {
         for (const TkvxBinaryDatum &d : kvxDecodePropData(value))
             obj->ReadBinaryDatum(d.Name, d.Bytes);
         return;
     }
-    if (last.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 && kvxCast<TkvxReport>(obj))
+    if (sameName(last, u"Name") && kvxCast<TkvxReport>(obj))
         return;
-    if (last.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) {
+    if (sameName(last, u"Text")) {
         if (obj->ClassInfo()->Flags & (cfStrings | cfWideStrings)) {
             static_cast<TkvxStrings *>(obj)->SetText(DecodeXMLText(value));
             return;

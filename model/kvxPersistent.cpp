@@ -72,14 +72,25 @@ TkvxClassInfo::TkvxClassInfo(const QString &name, const TkvxClassInfo *parent,
         }
     }
     for (const TkvxPropInfo *p : std::as_const(m_props))
-        m_byName.insert(p->Name, p);
+        m_byName.emplace(QStringView(p->Name), p);
+}
+
+size_t TkvxClassInfo::NameHash::operator()(QStringView name) const noexcept
+{
+    // FNV-1a over the UTF-16 units.
+    size_t h = 14695981039346656037ull;
+    for (const QChar c : name) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 const TkvxPropInfo *TkvxClassInfo::FindProp(const QString &name) const
 {
-    const auto it = m_byName.constFind(name);
-    if (it != m_byName.constEnd())
-        return it.value();
+    const auto it = m_byName.find(QStringView(name));
+    if (it != m_byName.end())
+        return it->second;
     return m_byUpperName.value(name.toUpper(), nullptr);
 }
 

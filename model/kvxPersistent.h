@@ -4,9 +4,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 class TkvxPersistent;
 class TkvxComponent;
@@ -115,8 +117,12 @@ private:
     QList<const TkvxPropInfo *> m_props;
     QHash<QString, const TkvxPropInfo *> m_byUpperName;
     // The names as declared, which is how files spell them: found without
-    // making an upper-case copy of every name read.
-    QHash<QString, const TkvxPropInfo *> m_byName;
+    // making an upper-case copy of every name read, and with a hash cheaper
+    // than Qt's for names this short (every attribute read looks one up).
+    struct NameHash {
+        size_t operator()(QStringView name) const noexcept;
+    };
+    std::unordered_map<QStringView, const TkvxPropInfo *, NameHash> m_byName;
     TkvxTypeInfo m_type;
 };
 

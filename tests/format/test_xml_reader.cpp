@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Table, XMLLoadTest, testing::Values(
     LoadCase{ "lazy marker first, then several spaces", kXmlHeader + R"(<R><P ld="0"   a="1"/></R>)", uR"(R(P[a="1"]))"_qs },
     LoadCase{ "lazy marker run into more text is no marker",
               kXmlHeader + R"(<R><P a="1" ld="0"4"g/></R>)", uR"(R(P[a="1" ld="0"4"g]))"_qs },
+    LoadCase{ "of two lazy markers the last is the one",
+              kXmlHeader + R"(<R><P a="1" ld="0" b="2" ld="0"/></R>)", uR"(R(P[a="1" ld="0" b="2"]))"_qs },
     LoadCase{ "lazy marker after one run into text",
               kXmlHeader + R"(<R><P ld="0"4 b="2" ld="0"/></R>)", uR"(R(P[ld="0"4 b="2"]))"_qs }),
     kvxtest::caseName<testing::TestParamInfo<LoadCase>>);
