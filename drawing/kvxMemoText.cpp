@@ -24,6 +24,21 @@ bool isSideways(int reducedAngle)
     return reducedAngle == 90 || reducedAngle == 270;
 }
 
+// The room that the gaps, the frame lines on the two sides and the shadow take
+// from the text across one direction.
+double framePadding(const TkvxFrame *frame, double gap, TkvxFrameType first, TkvxFrameType second)
+{
+    const double fw = frame->Width();
+    double padding = 2 * gap;
+    if (frame->Typ().Contains(first))
+        padding += (fw - 1) / 2;
+    if (frame->Typ().Contains(second))
+        padding += fw / 2;
+    if (frame->DropShadow())
+        padding += frame->ShadowWidth();
+    return padding;
+}
+
 }
 
 TkvxIntRect TkvxCustomMemoView::textRectAt(double scaleX, double scaleY, double offsetX, double offsetY) const
@@ -48,30 +63,12 @@ TkvxIntRect TkvxCustomMemoView::textRectAt(double scaleX, double scaleY, double 
 
 double TkvxCustomMemoView::horizontalPadding() const
 {
-    const TkvxFrame *frame = Frame();
-    const double fw = frame->Width();
-    double padding = 2 * GapX();
-    if (frame->Typ().Contains(ftLeft))
-        padding += (fw - 1) / 2;
-    if (frame->Typ().Contains(ftRight))
-        padding += fw / 2;
-    if (frame->DropShadow())
-        padding += frame->ShadowWidth();
-    return padding;
+    return framePadding(Frame(), GapX(), ftLeft, ftRight);
 }
 
 double TkvxCustomMemoView::verticalPadding() const
 {
-    const TkvxFrame *frame = Frame();
-    const double fw = frame->Width();
-    double padding = 2 * GapY();
-    if (frame->Typ().Contains(ftTop))
-        padding += (fw - 1) / 2;
-    if (frame->Typ().Contains(ftBottom))
-        padding += fw / 2;
-    if (frame->DropShadow())
-        padding += frame->ShadowWidth();
-    return padding;
+    return framePadding(Frame(), GapY(), ftTop, ftBottom);
 }
 
 QStringList TkvxCustomMemoView::paintLines() const

@@ -7,7 +7,7 @@ namespace {
 
 TEST(FontMap, TemplateFamiliesMapToMetricTwins)
 {
-    kvxtext::LoadTestFonts();
+    loadTestFonts();
     const struct
     {
         const char *Name;
@@ -41,7 +41,7 @@ TEST(FontMap, TemplateFamiliesMapToMetricTwins)
 // ideographs of the Chinese system faces, and Arial's own widths.
 TEST(FontMap, AdvancesMatchTheTemplateFaces)
 {
-    kvxtext::LoadTestFonts();
+    loadTestFonts();
     const struct
     {
         const char *Name;
@@ -76,7 +76,7 @@ TEST(FontMap, AdvancesMatchTheTemplateFaces)
 
 TEST(FontMap, CellHeights)
 {
-    kvxtext::LoadTestFonts();
+    loadTestFonts();
     // The Chinese faces use their one-em box, like the system faces they replace.
     TkvxTextFace *simSun = TkvxTextFace::Get(QStringLiteral(u"宋体"), 100, false, false);
     EXPECT_EQ(simSun->CellHeight(), 100);
@@ -88,7 +88,7 @@ TEST(FontMap, CellHeights)
 
 TEST(FontMap, QtFontForATemplateFont)
 {
-    kvxtext::LoadTestFonts();
+    loadTestFonts();
     TkvxFont font;
     font.SetName(QStringLiteral("Times New Roman"));
     font.SetStyle({fsBold, fsItalic, fsUnderline, fsStrikeOut});

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Text, MarkupExpansion, ::testing::ValuesIn(kMarkupCases
 
 TEST(TextMarkup, PositionsCountMarkupAndLineBreaks)
 {
-    kvxtext::LoadTestFonts();
+    loadTestFonts();
     TkvxDrawText engine;
     kvxtext::EngineSetup setup;
     setup.Tags = true;

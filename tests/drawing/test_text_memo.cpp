@@ -14,7 +14,7 @@ class MemoText : public ::testing::Test
 protected:
     void SetUp() override
     {
-        kvxtext::LoadTestFonts();
+        loadTestFonts();
         memo.SetBounds(10, 20, 100, 50);
         memo.Font()->SetName(QStringLiteral("Courier New"));
         memo.Font()->SetSize(10);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "drawing/kvxGraphicUtils.h"
+#include "test_draw_support.h"
 #include "model/kvxFont.h"
 #include "model/kvxGeometry.h"
 
-#include <QFontDatabase>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
@@ -16,26 +16,6 @@
 #include <vector>
 
 namespace kvxtext {
-
-// Fixed font files, so that measurements do not depend on what the machine has.
-inline void LoadTestFonts()
-{
-    static const bool loaded = [] {
-        const char *files[] = {
-            "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-            "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-            "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
-            "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
-            "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
-            "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf",
-            "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-        };
-        for (const char *file : files)
-            EXPECT_GE(QFontDatabase::addApplicationFont(QString::fromLatin1(file)), 0) << file;
-        return true;
-    }();
-    (void)loaded;
-}
 
 // A test name from a description: letters and digits, the rest as "_".
 inline std::string TestName(const char *description)
@@ -88,7 +68,7 @@ inline TkvxIntRect Scaled(const TkvxIntRect &r, double scale)
 
 inline void Prepare(TkvxDrawText &engine, const EngineSetup &s, const QStringList &text, bool firstParaBreak = false)
 {
-    LoadTestFonts();
+    loadTestFonts();
     engine.SetFont(MakeFont(s.Font, s.Size, s.Style, s.Color));
     engine.SetOptions(s.WordWrap, s.Tags, s.Rtl, s.WordBreak, s.Clipped, s.Wysiwyg, s.Rotation);
     engine.SetGaps(s.ParagraphGap, s.CharSpacing, s.LineSpacing);
