@@ -2,6 +2,7 @@
 // byte, as the editor saves them; hostile files never take the report down.
 
 #include "app/kvxEditorReport.h"
+#include "tests/common/test_files.h"
 #include "app/kvxRes.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
@@ -20,18 +21,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 struct Templates : ::testing::TestWithParam<QString> {
     static void SetUpTestSuite()
@@ -62,7 +51,7 @@ TEST_P(Templates, LoadWithoutErrorsAndSaveBackUnchanged)
     dir.setAutoRemove(false);   // kept for a look when the bytes differ
     const QString copy = dir.filePath(QFileInfo(file).fileName());
     report.SaveToFile(copy);
-    const bool same = readAll(copy) == readAll(file);
+    const bool same = kvxtest::readFile(copy) == kvxtest::readFile(file);
     EXPECT_TRUE(same) << "re-saved as " << copy.toStdString();
     if (same)
         dir.remove();
@@ -127,7 +116,7 @@ struct Hostile {
 
 QByteArray receipt()
 {
-    return readAll(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    return kvxtest::readFile(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
 }
 
 std::vector<Hostile> hostileFiles()
@@ -172,7 +161,7 @@ TEST(HostileTemplates, NeverCrashOrOverwriteAndLeaveAUsableReport)
     for (const Hostile &row : hostileFiles()) {
         SCOPED_TRACE(row.what);
         const QString file = dir.filePath(QStringLiteral("t%1.kv3").arg(i++));
-        writeAll(file, row.bytes);
+        kvxtest::writeFile(file, row.bytes);
         TkvxReport report;
         report.EngineOptions()->NewSilentMode = simSilent;
         report.LoadFromFile(file);
@@ -182,7 +171,7 @@ TEST(HostileTemplates, NeverCrashOrOverwriteAndLeaveAUsableReport)
         }
         ASSERT_GE(report.PagesCount(), 1);
         EXPECT_NE(kvxCast<TkvxDataPage>(report.Objects().at(0)), nullptr);
-        EXPECT_EQ(readAll(file), row.bytes);
+        EXPECT_EQ(kvxtest::readFile(file), row.bytes);
         // Still usable: it saves, and what it saved loads without errors.
         const QString again = file + QStringLiteral(".saved");
         report.SaveToFile(again);
@@ -202,7 +191,7 @@ TEST(Kvxtool, ChecksAndResaves)
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
-    writeAll(dir.filePath(QStringLiteral("bad.kv3")), "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TNope/></TkvxReport>");
+    kvxtest::writeFile(dir.filePath(QStringLiteral("bad.kv3")), "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TNope/></TkvxReport>");
     p.start(tool, {QStringLiteral("check"), dir.filePath(QStringLiteral("bad.kv3"))});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
@@ -212,7 +201,7 @@ TEST(Kvxtool, ChecksAndResaves)
     p.start(tool, {QStringLiteral("resave"), QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"), out});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_EQ(readAll(out), receipt());
+    EXPECT_EQ(kvxtest::readFile(out), receipt());
 
     p.start(tool, {QStringLiteral("frobnicate")});
     ASSERT_TRUE(p.waitForFinished(60000));

@@ -1,4 +1,5 @@
 #include "format/kvxXML.h"
+#include "tests/common/test_files.h"
 #include "tests/format/test_xml_support.h"
 
 #include <QDir>
@@ -18,18 +19,7 @@ namespace {
 using kvxtest::dumpItem;
 using kvxtest::kXmlHeader;
 
-QByteArray readFile(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QStringList filesIn(const QString &folder)
 {
@@ -46,7 +36,7 @@ TEST(XMLRoundTrip, FixturesWriteBackUnchanged)
     ASSERT_FALSE(names.isEmpty());
     for (const QString &name : names) {
         const QString path = kDataDir + u"/roundtrip/"_qs + name;
-        const QByteArray original = readFile(path);
+        const QByteArray original = kvxtest::readFile(path);
         for (const bool partial : { false, true }) {
             TkvxXMLDocument doc;
             doc.AutoIndent = original.contains("\r\n");
@@ -58,7 +48,7 @@ TEST(XMLRoundTrip, FixturesWriteBackUnchanged)
             if (written != original) {
                 // Keep the output for a look at the difference.
                 const QString kept = QDir::temp().filePath(u"kvx-roundtrip-"_qs + (partial ? u"partial-"_qs : u"whole-"_qs) + name);
-                writeFile(kept, written);
+                kvxtest::writeFile(kept, written);
                 ADD_FAILURE() << name.toStdString() << (partial ? " (partial)" : " (whole)")
                               << " differs; output kept in " << kept.toStdString();
             }
@@ -199,7 +189,7 @@ TEST(XMLDocument, LazyElementThatCannotBeReadStaysOut)
     QTemporaryDir temp;
     const QString path = temp.filePath(u"pages.xml"_qs);
     const QByteArray kept = kXmlHeader + R"(<R><P ld="0"><C/><D)";
-    writeFile(path, kept + R"(/></P></R>)");
+    kvxtest::writeFile(path, kept + R"(/></P></R>)");
     TkvxXMLDocument doc;
     doc.LoadFromFile(path);
     TkvxXMLItem *page = doc.Root()->Items(0);
@@ -209,7 +199,7 @@ TEST(XMLDocument, LazyElementThatCannotBeReadStaysOut)
     EXPECT_FALSE(page->Loaded);
     EXPECT_EQ(dumpItem(doc.Root()), u"R(P~)"_qs);
 
-    writeFile(path, kept + R"(/></P></R>)");
+    kvxtest::writeFile(path, kept + R"(/></P></R>)");
     doc.LoadItem(page);
     EXPECT_EQ(dumpItem(doc.Root()), u"R(P(C,D))"_qs);
 }
@@ -246,7 +236,7 @@ TEST_P(XMLPartialLoadTest, LazyElementsFromFileAndSwapFile)
     QTemporaryDir temp;
     const QString path = temp.filePath(u"pages.xml"_qs);
     const auto enc = GetParam().encode;
-    writeFile(path, GetParam().header + "\r\n<Pages>" + enc(u"<Page N=\"一\" ld=\"0\"><Memo Text=\"甲\"/></Page>"_qs)
+    kvxtest::writeFile(path, GetParam().header + "\r\n<Pages>" + enc(u"<Page N=\"一\" ld=\"0\"><Memo Text=\"甲\"/></Page>"_qs)
                         + enc(u"<Page N=\"二\" ld=\"0\"><Memo Text=\"乙\"/></Page>"_qs) + "</Pages>");
     TkvxXMLDocument doc;
     doc.TempDir = temp.path();
@@ -288,12 +278,12 @@ protected:
 TEST_F(XMLSaveToFileTest, ReplacesTheFileAndReloads)
 {
     const QString target = temp.filePath(u"A4.kv3"_qs);
-    writeFile(target, "old contents");
+    kvxtest::writeFile(target, "old contents");
     const QString tree = dumpItem(doc.Root());
     const QByteArray expected = kvxtest::saveBytes(doc);
 
     doc.SaveToFile(target);
-    EXPECT_EQ(readFile(target), expected);
+    EXPECT_EQ(kvxtest::readFile(target), expected);
     EXPECT_EQ(filesIn(temp.path()), QStringList{ u"A4.kv3"_qs });
     EXPECT_NE(doc.TempStream(), nullptr);
     EXPECT_EQ(dumpItem(doc.Root()), tree);
@@ -302,14 +292,14 @@ TEST_F(XMLSaveToFileTest, ReplacesTheFileAndReloads)
 TEST_F(XMLSaveToFileTest, SavesOverTheFileItWasLoadedFrom)
 {
     const QString target = temp.filePath(u"pages.xml"_qs);
-    writeFile(target, kXmlHeader + R"(<R><P ld="0"><C a="1"/></P><P ld="0"><C a="2"/></P></R>)");
+    kvxtest::writeFile(target, kXmlHeader + R"(<R><P ld="0"><C a="1"/></P><P ld="0"><C a="2"/></P></R>)");
     doc.LoadFromFile(target);
     doc.Root()->SetProp(u"Changed"_qs, u"1"_qs);
     doc.LoadItem(doc.Root()->Items(1));
     doc.UnloadItem(doc.Root()->Items(1));
 
     doc.SaveToFile(target);
-    EXPECT_EQ(readFile(target), kXmlHeader + "\r\n<R Changed=\"1\">\r\n  <P ld=\"0\">\r\n    <C a=\"1\"/>\r\n  </P>\r\n"
+    EXPECT_EQ(kvxtest::readFile(target), kXmlHeader + "\r\n<R Changed=\"1\">\r\n  <P ld=\"0\">\r\n    <C a=\"1\"/>\r\n  </P>\r\n"
                                               "  <P ld=\"0\">\r\n    <C a=\"2\"/>\r\n  </P>\r\n</R>\r\n");
     EXPECT_FALSE(doc.TempFileCreated());
     doc.LoadItem(doc.Root()->Items(1));
@@ -358,7 +348,7 @@ class XMLSaveFailureTest : public XMLSaveToFileTest, public testing::WithParamIn
 TEST_P(XMLSaveFailureTest, KeepsTheOldFile)
 {
     const QByteArray oldContents = "<?xml?><Old/>";
-    writeFile(temp.filePath(u"A4.kv3"_qs), oldContents);
+    kvxtest::writeFile(temp.filePath(u"A4.kv3"_qs), oldContents);
     const QString target = GetParam().arrange(temp.path(), doc);
     const QString tree = dumpItem(doc.Root());
     const QStringList filesBefore = filesIn(temp.path());
@@ -368,7 +358,7 @@ TEST_P(XMLSaveFailureTest, KeepsTheOldFile)
             limit.emplace(4096);
         EXPECT_THROW(doc.SaveToFile(target), EKvxException);
     }
-    EXPECT_EQ(readFile(temp.filePath(u"A4.kv3"_qs)), oldContents);
+    EXPECT_EQ(kvxtest::readFile(temp.filePath(u"A4.kv3"_qs)), oldContents);
     EXPECT_EQ(filesIn(temp.path()), filesBefore);
     EXPECT_EQ(dumpItem(doc.Root()), tree);
 }
@@ -387,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Table, XMLSaveFailureTest, testing::Values(
                      [](const QString &folder, TkvxXMLDocument &doc) {
                          const QString source = folder + u"/source.xml"_qs;
                          const QByteArray kept = kXmlHeader + R"(<R><P ld="0"><C/><D)";
-                         writeFile(source, kept + R"(/></P></R>)");
+                         kvxtest::writeFile(source, kept + R"(/></P></R>)");
                          doc.LoadFromFile(source);
                          QFile(source).resize(kept.size());
                          return folder + u"/A4.kv3"_qs;

@@ -11,8 +11,8 @@
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 #include "model/kvxSubreport.h"
+#include "model/kvxStreamBytes.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -548,17 +548,11 @@ TEST_F(Bands, BandsAndTheirLinksRoundTripThroughTheTemplate)
     new TkvxPictureView(master);
     report.CheckDataPage();   // loading adds one
 
-    QBuffer out;
-    out.open(QIODevice::ReadWrite);
-    report.SaveToStream(&out);
+    const QByteArray saved = kvxSaveToBytes(&report);
     TkvxReport copy;
-    out.seek(0);
-    copy.LoadFromStream(&out);
+    kvxLoadFromBytes(&copy, saved);
     ASSERT_TRUE(copy.Errors().IsEmpty()) << copy.Errors().Text().toStdString();
-    QBuffer again;
-    again.open(QIODevice::ReadWrite);
-    copy.SaveToStream(&again);
-    EXPECT_EQ(again.data(), out.data());
+    EXPECT_EQ(kvxSaveToBytes(&copy), saved);
 
     auto *loadedTitle = kvxCast<TkvxReportTitle>(copy.FindObject(QStringLiteral("ReportTitle1")));
     auto *loadedChild = kvxCast<TkvxChild>(copy.FindObject(QStringLiteral("Child1")));

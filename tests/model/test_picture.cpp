@@ -5,6 +5,7 @@
 #include "model/kvxPictureView.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
+#include "model/kvxStreamBytes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -321,12 +322,8 @@ TEST(PictureView, APictureRoundTripsThroughTheTemplate)
     picture->SetHightQuality(true);
     picture->SetCenter(true);
 
-    QBuffer out;
-    out.open(QIODevice::ReadWrite);
-    report.SaveToStream(&out);
     TkvxReport copy;
-    out.seek(0);
-    copy.LoadFromStream(&out);
+    kvxLoadFromBytes(&copy, kvxSaveToBytes(&report));
     ASSERT_TRUE(copy.Errors().IsEmpty()) << copy.Errors().Text().toStdString();
     auto *loaded = kvxCast<TkvxPictureView>(copy.FindObject(QStringLiteral("Picture1")));
     ASSERT_NE(loaded, nullptr);

@@ -7,19 +7,11 @@
 #include "model/kvxStrings.h"
 #include "model/kvxStyles.h"
 #include "model/kvxVariables.h"
+#include "model/kvxStreamBytes.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray saved(TkvxReport &report)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    report.SaveToStream(&buffer);
-    return buffer.data();
-}
 
 QByteArray firstElement(const QByteArray &xml)
 {
@@ -44,7 +36,7 @@ TEST(Report, ClearGivesTheDefaultScriptAndVersion)
 TEST(Report, AFreshReportWritesItsFixedAttributes)
 {
     TkvxReport report;
-    const QByteArray root = firstElement(saved(report));
+    const QByteArray root = firstElement(kvxSaveToBytes(&report));
     for (const char *expected : {" Version=\"6.2.11\"", " DotMatrixReport=\"False\"", " IniFile=\"\\Software\\Kavrel Soft\"",
                                  " PreviewOptions.Buttons=\"167935\"", " PreviewOptions.Zoom=\"1\"",
                                  " PrintOptions.PrintOnSheet=\"0\"", " ReportOptions.CreateDate=\"",
@@ -67,7 +59,7 @@ TEST(Report, NestedListsRoundTrip)
     style->SetName(QStringLiteral("Title"));
     style->Font()->SetStyle({fsBold});
     style->SetFillType(ftGlass);
-    const QByteArray xml = saved(report);
+    const QByteArray xml = kvxSaveToBytes(&report);
     EXPECT_TRUE(xml.contains("\r\n  <Variables>\r\n    <item Name=\" Totals\" Value=\"\"/>\r\n"
                              "    <item Name=\"Sum\" Value=\"[Price]*2\"/>\r\n  </Variables>\r\n"))
         << xml.toStdString();
@@ -75,10 +67,7 @@ TEST(Report, NestedListsRoundTrip)
     EXPECT_FALSE(xml.contains("<Datasets>"));
 
     TkvxReport copy;
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
-    copy.LoadFromStream(&buffer);
+    kvxLoadFromBytes(&copy, xml);
     EXPECT_TRUE(copy.Errors().IsEmpty()) << copy.Errors().Text().toStdString();
     ASSERT_EQ(copy.Variables()->Count(), 2);
     EXPECT_EQ(copy.Variables()->Categories(), QStringList{QStringLiteral("Totals")});
@@ -86,7 +75,7 @@ TEST(Report, NestedListsRoundTrip)
     ASSERT_EQ(copy.Styles()->Count(), 1);
     EXPECT_EQ(copy.Styles()->Items(0)->Font()->Style(), TFontStyles{fsBold});
     EXPECT_EQ(copy.Styles()->Items(0)->FillType(), ftGlass);
-    EXPECT_EQ(saved(copy), xml);
+    EXPECT_EQ(kvxSaveToBytes(&copy), xml);
 }
 
 TEST(Report, DestroyedDataSetsLeaveTheLists)

@@ -1,4 +1,5 @@
 #include "testObjects.h"
+#include "tests/common/test_files.h"
 
 #include "app/kvxRes.h"
 #include "format/kvxXML.h"
@@ -21,18 +22,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 struct ReportFiles : ::testing::Test {
     QTemporaryDir dir;
@@ -86,7 +75,7 @@ TEST_F(ReportFiles, SavedTemplateLoadsBackToTheSameTree)
     TkvxReport again;
     again.LoadFromFile(path(QStringLiteral("b.kv3")));
     again.SaveToFile(path(QStringLiteral("c.kv3")));
-    EXPECT_EQ(readFile(path(QStringLiteral("b.kv3"))), readFile(path(QStringLiteral("c.kv3"))));
+    EXPECT_EQ(kvxtest::readFile(path(QStringLiteral("b.kv3"))), kvxtest::readFile(path(QStringLiteral("c.kv3"))));
 }
 
 TEST_F(ReportFiles, ATemplateNeverChangesTheHostsSettings)
@@ -114,7 +103,7 @@ TEST_F(ReportFiles, ATemplateNeverChangesTheHostsSettings)
 
 TEST_F(ReportFiles, NotXmlGivesTheFormatErrorAndOnlyADataPage)
 {
-    writeFile(path(QStringLiteral("junk.kv3")), "just some text\r\n");
+    kvxtest::writeFile(path(QStringLiteral("junk.kv3")), "just some text\r\n");
     TkvxReport report;
     fill(report);
     EXPECT_TRUE(report.LoadFromFile(path(QStringLiteral("junk.kv3"))));
@@ -129,7 +118,7 @@ TEST_F(ReportFiles, NotXmlGivesTheFormatErrorAndOnlyADataPage)
 
 TEST_F(ReportFiles, SilentModeShowsNothingAndReThrowRaises)
 {
-    writeFile(path(QStringLiteral("bad.kv3")), "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TNope/></TkvxReport>");
+    kvxtest::writeFile(path(QStringLiteral("bad.kv3")), "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TNope/></TkvxReport>");
     TkvxReport report;
     report.EngineOptions()->NewSilentMode = simSilent;
     report.LoadFromFile(path(QStringLiteral("bad.kv3")));
@@ -154,7 +143,7 @@ TEST_F(ReportFiles, PasswordIsScrambledInTheFileAndAskedForOnLoad)
     report.ReportOptions()->Password = QStringLiteral("secret");
     report.SaveToFile(path(QStringLiteral("p.kv3")));
     EXPECT_EQ(report.ReportOptions()->Password, QStringLiteral("secret"));
-    const QByteArray bytes = readFile(path(QStringLiteral("p.kv3")));
+    const QByteArray bytes = kvxtest::readFile(path(QStringLiteral("p.kv3")));
     EXPECT_FALSE(bytes.contains("secret"));
     EXPECT_TRUE(bytes.contains("ReportOptions.Password=\"" + EncodeXMLText(kvxScramblePassword(QStringLiteral("secret"))).toUtf8() + "\""));
 
@@ -196,7 +185,7 @@ TEST_F(ReportFiles, ParentReportIsWrittenRelativeToTheSavedFile)
     EXPECT_NE(report.FindObject(QStringLiteral("Memo1")), nullptr);
     report.SaveToFile(path(QStringLiteral("sub/child.kv3")));
     EXPECT_EQ(report.ParentReport(), QStringLiteral("..\\base.kv3"));
-    const QByteArray bytes = readFile(path(QStringLiteral("sub/child.kv3")));
+    const QByteArray bytes = kvxtest::readFile(path(QStringLiteral("sub/child.kv3")));
     EXPECT_TRUE(bytes.contains("ParentReport=\"..\\base.kv3\""));
     // Inherited objects are written as such, with only what differs.
     EXPECT_TRUE(bytes.contains("<inherited Name=\"Page1\""));
@@ -211,7 +200,7 @@ TEST_F(ReportFiles, ParentReportIsWrittenRelativeToTheSavedFile)
 
 TEST_F(ReportFiles, ATemplateThatInheritsFromItselfStops)
 {
-    writeFile(path(QStringLiteral("loop.kv3")),
+    kvxtest::writeFile(path(QStringLiteral("loop.kv3")),
               "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\r\n<TkvxReport ParentReport=\"loop.kv3\"/>\r\n");
     TkvxReport report;
     report.EngineOptions()->NewSilentMode = simSilent;
@@ -223,10 +212,10 @@ TEST_F(ReportFiles, AFailedSaveLeavesTheOldFileAlone)
 {
     TkvxReport report;
     fill(report);
-    writeFile(path(QStringLiteral("keep.kv3")), "old contents");
+    kvxtest::writeFile(path(QStringLiteral("keep.kv3")), "old contents");
     // A folder that cannot be made: its parent is a file.
     EXPECT_THROW(report.SaveToFile(path(QStringLiteral("keep.kv3/sub/x.kv3"))), EKvxException);
-    EXPECT_EQ(readFile(path(QStringLiteral("keep.kv3"))), QByteArray("old contents"));
+    EXPECT_EQ(kvxtest::readFile(path(QStringLiteral("keep.kv3"))), QByteArray("old contents"));
     EXPECT_TRUE(report.FileName().isEmpty());
 
     // A write that fails part way (the file size limit stands in for a full disk).
@@ -238,7 +227,7 @@ TEST_F(ReportFiles, AFailedSaveLeavesTheOldFileAlone)
     setrlimit(RLIMIT_FSIZE, &small);
     EXPECT_THROW(report.SaveToFile(path(QStringLiteral("keep.kv3"))), EKvxException);
     setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_EQ(readFile(path(QStringLiteral("keep.kv3"))), QByteArray("old contents"));
+    EXPECT_EQ(kvxtest::readFile(path(QStringLiteral("keep.kv3"))), QByteArray("old contents"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.kv3")});
 }
 

@@ -4,8 +4,8 @@
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 #include "model/kvxSubreport.h"
+#include "model/kvxStreamBytes.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,12 +100,8 @@ TEST_F(Subreports, APageGivenUpForgetsTheSubreport)
 TEST_F(Subreports, TheLinkRoundTripsThroughTheTemplate)
 {
     subreport->SetPage(inner);
-    QBuffer out;
-    out.open(QIODevice::ReadWrite);
-    report.SaveToStream(&out);
     TkvxReport copy;
-    out.seek(0);
-    copy.LoadFromStream(&out);
+    kvxLoadFromBytes(&copy, kvxSaveToBytes(&report));
     ASSERT_TRUE(copy.Errors().IsEmpty()) << copy.Errors().Text().toStdString();
     auto *loaded = kvxCast<TkvxSubreport>(copy.FindObject(QStringLiteral("Subreport1")));
     auto *page = kvxCast<TkvxReportPage>(copy.FindObject(QStringLiteral("Page2")));
