@@ -79,13 +79,18 @@ QStringList TkvxCustomMemoView::paintLines() const
     return Memo()->Lines();
 }
 
+void TkvxCustomMemoView::setTextFormat(TkvxDrawText &engine) const
+{
+    engine.SetFont(*Font());
+    engine.SetOptions(WordWrap(), AllowHTMLTags(), RTLReading(), WordBreak(), Clipped(), Wysiwyg(), Rotation());
+    engine.SetGaps(ParagraphGap(), CharSpacing(), LineSpacing());
+}
+
 void TkvxCustomMemoView::prepareTextEngine(TkvxDrawText &engine, const QStringList &lines)
 {
     engine.SetUseDefaultCharset(UseDefaultCharset());
     engine.SetUseMonoFont(DrawAsMask());
-    engine.SetFont(*Font());
-    engine.SetOptions(WordWrap(), AllowHTMLTags(), RTLReading(), WordBreak(), Clipped(), Wysiwyg(), Rotation());
-    engine.SetGaps(ParagraphGap(), CharSpacing(), LineSpacing());
+    setTextFormat(engine);
     engine.SetDimensions(m_textScaleX, m_textScaleY, IsPrinting() ? m_printScale : 1, m_textRect, m_scaledRect);
     engine.SetText(lines, FirstParaBreak());
     engine.SetParaBreaks(FirstParaBreak(), LastParaBreak());
@@ -151,9 +156,7 @@ double TkvxCustomMemoView::CalcHeight()
 {
     TkvxDrawTextLocker locker;
     TkvxDrawText &engine = *GetDrawTextObject();
-    engine.SetFont(*Font());
-    engine.SetOptions(WordWrap(), AllowHTMLTags(), RTLReading(), WordBreak(), Clipped(), Wysiwyg(), Rotation());
-    engine.SetGaps(ParagraphGap(), CharSpacing(), LineSpacing());
+    setTextFormat(engine);
     const bool sideways = isSideways(ReducedAngle());
     if (sideways || AutoWidth()) {
         engine.SetDimensions(1, 1, 1, kUnbounded, kUnbounded);
@@ -169,9 +172,7 @@ double TkvxCustomMemoView::CalcWidth()
 {
     TkvxDrawTextLocker locker;
     TkvxDrawText &engine = *GetDrawTextObject();
-    engine.SetFont(*Font());
-    engine.SetOptions(WordWrap(), AllowHTMLTags(), RTLReading(), WordBreak(), Clipped(), Wysiwyg(), Rotation());
-    engine.SetGaps(ParagraphGap(), CharSpacing(), LineSpacing());
+    setTextFormat(engine);
     const bool sideways = isSideways(ReducedAngle());
     if (sideways) {
         m_textRect = textRectAt(1, 1, 0, 0);

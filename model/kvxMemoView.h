@@ -228,6 +228,8 @@ private:
     bool m_useDefaultCharset = false;
 
     TkvxIntRect textRectAt(double scaleX, double scaleY, double offsetX, double offsetY) const;
+    // Font, options and spacing: what measuring and painting both give the engine.
+    void setTextFormat(TkvxDrawText &engine) const;
     void prepareTextEngine(TkvxDrawText &engine, const QStringList &lines);
     QStringList paintLines() const;
     double horizontalPadding() const;

@@ -1,3 +1,4 @@
+#include "test_memo_support.h"
 #include "app/kvxRes.h"
 #include "format/kvxXMLSerializer.h"
 #include "model/kvxBands.h"
@@ -18,15 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// References are written by name relative to the object's report.
-QString attributes(TkvxPersistent *obj)
-{
-    TkvxXMLSerializer s;
-    if (auto *c = kvxCast<TkvxComponent>(obj))
-        s.Owner = c->Report();
-    return s.ObjToXML(obj);
-}
 
 // The shipped string tables, read apart from the program's table.
 const TkvxResources &shipped()

@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared by the tests of text objects, lines and shapes: class registration,
+// Shared by the tests of the print items, bands and pages: class registration,
 // attribute text and report round trips through a stream.
 
 #include "testObjects.h"
@@ -11,8 +11,7 @@
 #include "model/kvxMemoView.h"
 #include "model/kvxReport.h"
 #include "model/kvxShapeView.h"
-
-#include <QBuffer>
+#include "model/kvxStreamBytes.h"
 
 inline void registerPrintItems()
 {
@@ -29,22 +28,25 @@ inline QString attrs(TkvxPersistent *obj)
     return s.ObjToXML(obj);
 }
 
+// References are written by name relative to the object's report.
+inline QString attributes(TkvxPersistent *obj)
+{
+    TkvxXMLSerializer s;
+    if (auto *c = kvxCast<TkvxComponent>(obj))
+        s.Owner = c->Report();
+    return s.ObjToXML(obj);
+}
+
 inline QByteArray saveReport(TkvxReport &report)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    report.SaveToStream(&buffer);
-    return buffer.data();
+    return kvxSaveToBytes(&report);
 }
 
 // Reads a document into the report; answers the load errors.
 inline QStringList loadReport(TkvxReport &report, const QByteArray &xml)
 {
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
     report.Errors().Clear();
-    report.LoadFromStream(&buffer);
+    kvxLoadFromBytes(&report, xml);
     return report.Errors().List();
 }
 

@@ -1,3 +1,4 @@
+#include "test_memo_support.h"
 #include "app/kvxRes.h"
 #include "format/kvxXMLSerializer.h"
 #include "model/kvxBands.h"
@@ -17,15 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// References are written by name relative to the object's report.
-QString attributes(TkvxPersistent *obj)
-{
-    TkvxXMLSerializer s;
-    if (auto *c = kvxCast<TkvxComponent>(obj))
-        s.Owner = c->Report();
-    return s.ObjToXML(obj);
-}
 
 class Pages : public ::testing::Test
 {

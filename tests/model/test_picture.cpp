@@ -1,3 +1,4 @@
+#include "test_memo_support.h"
 #include "app/kvxRes.h"
 #include "format/kvxXMLSerializer.h"
 #include "model/kvxBands.h"
@@ -16,15 +17,6 @@
 #include <limits>
 
 namespace {
-
-// References are written by name relative to the object's report.
-QString attributes(TkvxPersistent *obj)
-{
-    TkvxXMLSerializer s;
-    if (auto *c = kvxCast<TkvxComponent>(obj))
-        s.Owner = c->Report();
-    return s.ObjToXML(obj);
-}
 
 QByteArray imageBytes(const char *format, int width = 120, int height = 40)
 {

@@ -7,6 +7,7 @@
 #include "format/kvxXMLSerializer.h"
 #include "model/kvxPicture.h"
 #include "model/kvxReport.h"
+#include "model/kvxStreamBytes.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -25,11 +26,8 @@ struct Serializer : ::testing::Test {
     // Reads a whole document into a fresh report; returns the serializer's errors.
     static QStringList load(TkvxReport &report, const QByteArray &xml)
     {
-        QBuffer buffer;
-        buffer.setData(xml);
-        buffer.open(QIODevice::ReadOnly);
         report.Errors().Clear();
-        report.LoadFromStream(&buffer);
+        kvxLoadFromBytes(&report, xml);
         return report.Errors().List();
     }
 };
