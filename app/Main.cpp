@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
-#include "app/kvxRes.h"
-#include "designer/kvxDesignerSettings.h"
+#include "resources/kvxRes.h"
+#include "designer/core/kvxDesignerSettings.h"
 #include "app/kvxEditorReport.h"
 #include "model/kvxReport.h"
 

@@ -1,8 +1,8 @@
 #include "app/kvxHelpViewer.h"
 
 #include "app/kvxChmArchive.h"
-#include "app/kvxImageIndex.h"
-#include "app/kvxRes.h"
+#include "resources/kvxImageIndex.h"
+#include "resources/kvxRes.h"
 
 #include <QApplication>
 #include <QDesktopServices>

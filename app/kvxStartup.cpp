@@ -1,11 +1,11 @@
 #include "app/kvxStartup.h"
 
-#include "app/kvxCursors.h"
+#include "resources/kvxCursors.h"
 #include "app/kvxHelpViewer.h"
 #include "app/kvxQtPrinters.h"
-#include "app/kvxRes.h"
-#include "designer/kvxIOTransportFileDialog.h"
-#include "designer/kvxPasswordDialog.h"
+#include "resources/kvxRes.h"
+#include "designer/widgets/kvxIOTransportFileDialog.h"
+#include "designer/widgets/kvxPasswordDialog.h"
 #include "model/kvxRegistration.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // for installers who handle many templates at once.
 
 #include "app/kvxEditorReport.h"
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "drawing/kvxPagePainter.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"

@@ -1,7 +1,7 @@
 // The one main of every benchmark: a headless application with the built-in
 // strings and the report classes, as the program has them when it runs.
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxRegistration.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "drawing/kvxDrawCanvas.h"
 #include "drawing/kvxMetafile.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxPictureView.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "drawing/kvxDrawCanvas.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxBand.h"
 #include "model/kvxReportPage.h"
 #include "model/kvxStrings.h"

@@ -1,6 +1,6 @@
 // A localized string table on arbitrary bytes: a table adds all or nothing.
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "format/kvxException.h"
 #include "fuzz/kvxFuzzSupport.h"
 

@@ -2,7 +2,7 @@
 // registry. What loaded must save, and what saved must load without errors.
 
 #include "fuzz/kvxFuzzSupport.h"
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
 #include "model/kvxStreamBytes.h"

@@ -1,6 +1,6 @@
 #include "fuzz/kvxFuzzSupport.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxRegistration.h"
 
 #include <QFile>

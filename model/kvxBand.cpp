@@ -1,6 +1,6 @@
 #include "model/kvxBand.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxBands.h"
 #include "model/kvxCustomDesigner.h"
 #include "model/kvxGeometry.h"

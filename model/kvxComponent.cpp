@@ -1,6 +1,6 @@
 #include "model/kvxComponent.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxCustomDesigner.h"
 #include "model/kvxNameIndex.h"
 #include "model/kvxPage.h"

@@ -1,6 +1,6 @@
 #include "model/kvxComponent.h"
 
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
 

@@ -1,6 +1,6 @@
 #include "model/kvxDataBand.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 
 using B = TkvxBandProps;
 

@@ -1,6 +1,6 @@
 #include "model/kvxDataPage.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 
 const TkvxClassInfo *TkvxDataPage::StaticClassInfo()
 {

@@ -1,6 +1,6 @@
 #include "model/kvxFormatData.h"
 
-#include "format/kvxFloatText.h"
+#include "model/kvxFloatText.h"
 #include "model/kvxFormat.h"
 #include "model/kvxGeometry.h"
 

@@ -1,6 +1,6 @@
 #include "model/kvxLineView.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "model/kvxMemoView.h"
 
 #include "format/kvxXML.h"
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxReport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/kvxMemoView.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxCharset.h"
 #include "model/kvxDataSet.h"
 #include "model/kvxReport.h"

@@ -1,6 +1,6 @@
 #include "model/kvxPictureView.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxDataSet.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "model/kvxReport.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "drawing/kvxGraphicUtils.h"
 #include "format/kvxXML.h"
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxClassRegistry.h"
 #include "model/kvxCustomDesigner.h"
 #include "model/kvxDataPage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/kvxTransports.h"
+#include "model/kvxTransports.h"
 #include "model/kvxComponent.h"
 #include "model/kvxDataSetLink.h"
 #include "model/kvxSortedStrings.h"

@@ -1,6 +1,6 @@
 #include "model/kvxReport.h"
 
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxDataSet.h"
 #include "model/kvxPage.h"
 #include "model/kvxReportIO.h"

@@ -1,8 +1,8 @@
 #include "model/kvxReport.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "format/kvxXML.h"
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxReportIO.h"
 #include "model/kvxReportOptions.h"
 

@@ -1,6 +1,6 @@
 #include "model/kvxReportOptions.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxPicture.h"
 
 #include <QDateTime>

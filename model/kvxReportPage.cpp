@@ -1,7 +1,7 @@
 #include "model/kvxReportPage.h"
 
-#include "app/kvxRes.h"
-#include "format/kvxFloatText.h"
+#include "resources/kvxRes.h"
+#include "model/kvxFloatText.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataSet.h"
 #include "model/kvxGeometry.h"

@@ -1,6 +1,6 @@
 #include "model/kvxShapeView.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 
 KVX_DEFINE_ENUM(TkvxShapeKind, "skRectangle,skRoundRectangle,skEllipse,skTriangle,skDiamond,skDiagonal1,skDiagonal2")
 

@@ -1,6 +1,6 @@
 #include "model/kvxSubreport.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxReportPage.h"
 
 const TkvxClassInfo *TkvxSubreport::StaticClassInfo()

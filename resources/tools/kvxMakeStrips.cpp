@@ -1,7 +1,7 @@
 // Draws the program's image strips and cursors and writes them into the
 // resources folder: kvx_make_strips <resources folder> [--preview <png>]
-#include "app/kvxImageIndex.h"
-#include "app/kvxRes.h"
+#include "resources/kvxImageIndex.h"
+#include "resources/kvxRes.h"
 #include "kvxIconPainter.h"
 #include "kvxStripIcons.h"
 

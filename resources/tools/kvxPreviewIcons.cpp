@@ -1,4 +1,4 @@
-#include "app/kvxImageIndex.h"
+#include "resources/kvxImageIndex.h"
 #include "kvxIconParts.h"
 #include "kvxStripIcons.h"
 

@@ -1,4 +1,4 @@
-#include "app/kvxImageIndex.h"
+#include "resources/kvxImageIndex.h"
 #include "kvxIconPainter.h"
 #include "kvxStripIcons.h"
 

@@ -1,5 +1,5 @@
 #include "app/kvxHelpViewer.h"
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "app/kvxStartup.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "test_main_support.h"
 
 #include "app/Main.h"
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "app/kvxHelpViewer.h"
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "res_chm_writer.h"
 
 #include <QApplication>

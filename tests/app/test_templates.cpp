@@ -3,7 +3,7 @@
 
 #include "app/kvxEditorReport.h"
 #include "tests/common/test_files.h"
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
 #include "model/kvxDataPage.h"

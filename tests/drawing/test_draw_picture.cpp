@@ -1,6 +1,6 @@
 #include "test_draw_support.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "drawing/kvxMetafile.h"
 #include "model/kvxPictureView.h"
 

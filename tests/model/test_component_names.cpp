@@ -1,6 +1,6 @@
 #include "testObjects.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxReport.h"
 
 #include <gtest/gtest.h>

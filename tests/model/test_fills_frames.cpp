@@ -3,7 +3,7 @@
 #include "model/kvxHighlight.h"
 #include "model/kvxView.h"
 
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 
 #include <gtest/gtest.h>
 

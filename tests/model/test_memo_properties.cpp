@@ -1,6 +1,6 @@
 #include "test_memo_support.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxStrings.h"
 
 #include <gtest/gtest.h>

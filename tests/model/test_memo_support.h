@@ -5,7 +5,7 @@
 
 #include "testObjects.h"
 
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxClassRegistry.h"
 #include "model/kvxLineView.h"
 #include "model/kvxMemoView.h"

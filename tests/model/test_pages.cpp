@@ -1,6 +1,6 @@
 #include "test_memo_support.h"
-#include "app/kvxRes.h"
-#include "format/kvxXMLSerializer.h"
+#include "resources/kvxRes.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxBands.h"
 #include "model/kvxClassRegistry.h"
 #include "model/kvxDataBand.h"

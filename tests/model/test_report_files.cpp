@@ -1,7 +1,7 @@
 #include "testObjects.h"
 #include "tests/common/test_files.h"
 
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "format/kvxXML.h"
 #include "model/kvxClassRegistry.h"
 #include "model/kvxDataPage.h"

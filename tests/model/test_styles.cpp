@@ -1,5 +1,5 @@
 #include "format/kvxException.h"
-#include "app/kvxRes.h"
+#include "resources/kvxRes.h"
 #include "model/kvxStyles.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "format/kvxXMLSerializer.h"
+#include "model/kvxXMLSerializer.h"
 #include "model/kvxBands.h"
 #include "model/kvxClassRegistry.h"
 #include "model/kvxReport.h"

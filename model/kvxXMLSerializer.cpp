@@ -1,0 +1,631 @@
+#include "model/kvxXMLSerializer.h"
+
+#include "resources/kvxRes.h"
+#include "model/kvxFloatText.h"
+#include "model/kvxPropData.h"
+#include "format/kvxXML.h"
+#include "model/kvxClassRegistry.h"
+#include "model/kvxCollections.h"
+#include "model/kvxReport.h"
+#include "model/kvxReportComponent.h"
+#include "model/kvxStrings.h"
+
+#include <QBuffer>
+#include <QIODevice>
+
+#include <cmath>
+#include <zlib.h>
+
+namespace {
+
+// Attribute names are compared for every attribute read: the length first, as
+// most differ in it.
+bool sameName(const QString &name, QStringView expected)
+{
+    return name.size() == expected.size() && name.compare(expected, Qt::CaseInsensitive) == 0;
+}
+
+QString joinedText(const TkvxStrings *strings)
+{
+    return strings->Lines().join(QLatin1String("\r\n"));
+}
+
+QString ordinalText(const TkvxTypeInfo *type, qint64 value)
+{
+    if (type->Kind == TkvxTypeKind::Enumeration && value >= 0 && value < type->Names.size())
+        return type->Names.at(int(value));
+    return QString::number(value);
+}
+
+bool parseInteger(const QString &text, qint64 *value)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    qint64 v = 0;
+    if (t.startsWith(QLatin1Char('$')))
+        v = t.mid(1).toLongLong(&ok, 16);
+    else
+        v = t.toLongLong(&ok, 10);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    return quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
+}
+
+// Marks objects as being written for the duration of one ObjToXML.
+struct WritingGuard {
+    TkvxComponent *a;
+    TkvxComponent *b;
+    WritingGuard(TkvxComponent *x, TkvxComponent *y) : a(x), b(y)
+    {
+        if (a)
+            a->SetIsWriting(true);
+        if (b)
+            b->SetIsWriting(true);
+    }
+    ~WritingGuard()
+    {
+        if (a)
+            a->SetIsWriting(false);
+        if (b)
+            b->SetIsWriting(false);
+    }
+};
+
+} // namespace
+
+TkvxXMLSerializer::TkvxXMLSerializer(QIODevice *stream) : Stream(stream) {}
+
+TkvxXMLSerializer::~TkvxXMLSerializer() = default;
+
+TkvxComponent *TkvxXMLSerializer::owner(TkvxComponent *root) const
+{
+    return Owner ? Owner : root;
+}
+
+// ---- writing ----
+
+QString TkvxXMLSerializer::referenceName(const TkvxComponent *obj) const
+{
+    const TkvxComponent *own = obj->Owner();
+    const TkvxComponent *serializerOwner = owner(m_root);
+    if (!own || own == serializerOwner
+        || (serializerOwner && own == static_cast<const TkvxComponent *>(serializerOwner->Report())))
+        return obj->Name();
+    if (!own->Name().isEmpty())
+        return own->Name() + QLatin1Char('.') + obj->Name();
+    return QString();
+}
+
+QChar TkvxXMLSerializer::decimalSeparator()
+{
+    if (m_decimalSeparator.isNull())
+        m_decimalSeparator = kvxDecimalSeparator();
+    return m_decimalSeparator;
+}
+
+QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, TkvxPersistent *ancestor)
+{
+    if (!obj)
+        return QString();
+    auto *comp = kvxCast<TkvxComponent>(obj);
+    if (comp && !ancestor && OnGetAncestor)
+        ancestor = OnGetAncestor(comp->Name());
+    if (kvxCast<TkvxComponent>(ancestor) && SaveAncestorOnly) {
+        obj = ancestor;
+        comp = kvxCast<TkvxComponent>(obj);
+        ancestor = nullptr;
+    }
+    WritingGuard guard(comp, kvxCast<TkvxComponent>(ancestor));
+
+    QString out;
+    out.reserve(512);
+    auto put = [&](const QString &name, const QString &value) {
+        out += QLatin1Char(' ');
+        out += prefix;
+        out += name;
+        out += QLatin1String("=\"");
+        out += value;
+        out += QLatin1Char('"');
+    };
+
+    const TkvxClassInfo *ancestorClass = ancestor ? ancestor->ClassInfo() : nullptr;
+    for (const TkvxPropInfo *prop : obj->ClassInfo()->Props()) {
+        if (comp && prop->Name == QLatin1String("Name"))
+            continue;   // the element carries the name itself
+        if (!prop->IsStored(obj))
+            continue;
+        const TkvxPropInfo *ancProp = ancestorClass ? ancestorClass->FindProp(prop->Name) : nullptr;
+        if (ancProp && ancProp->Kind() != prop->Kind())
+            ancProp = nullptr;
+        const bool force = SerializeDefaultValues;
+        switch (prop->Kind()) {
+        case TkvxTypeKind::Integer:
+        case TkvxTypeKind::Char:
+        case TkvxTypeKind::WChar:
+        case TkvxTypeKind::Enumeration:
+        case TkvxTypeKind::Set:
+        case TkvxTypeKind::Int64: {
+            const qint64 v = prop->GetOrd(obj);
+            bool write;
+            if (ancProp)
+                write = v != ancProp->GetOrd(ancestor);
+            else
+                write = !prop->Default.has_value() || v != *prop->Default;
+            if (write || force)
+                put(prop->Name, ordinalText(prop->Type, v));
+            break;
+        }
+        case TkvxTypeKind::Float: {
+            const double v = prop->GetFloat(obj);
+            const bool write = !ancProp || std::fabs(v - ancProp->GetFloat(ancestor)) >= 0.000001;
+            if (write || force)
+                put(prop->Name, kvxFloatToStr(v, decimalSeparator()));
+            break;
+        }
+        case TkvxTypeKind::String: {
+            const QString v = prop->GetStr(obj);
+            const bool write = ancProp ? v != ancProp->GetStr(ancestor) : !v.isEmpty();
+            if (write || force)
+                put(prop->Name, EncodeXMLText(v));
+            break;
+        }
+        case TkvxTypeKind::Variant: {
+            const QVariant v = prop->GetVar(obj);
+            const bool write = !ancProp || v != ancProp->GetVar(ancestor);
+            if (write || force)
+                put(prop->Name, EncodeXMLText(v.isNull() ? QString() : v.toString()));
+            break;
+        }
+        case TkvxTypeKind::Class: {
+            TkvxPersistent *value = prop->GetObj(obj);
+            TkvxPersistent *ancValue = ancProp ? ancProp->GetObj(ancestor) : nullptr;
+            const TkvxClassInfo *cls = prop->Type->ClassType;
+            if (cls && cls->IsComponent()) {
+                const QString name = value ? referenceName(static_cast<TkvxComponent *>(value)) : QString();
+                const QString ancName = ancValue ? static_cast<TkvxComponent *>(ancValue)->Name() : QString();
+                if (!name.isEmpty()) {
+                    if (!ancProp || name.compare(ancName, Qt::CaseInsensitive) != 0)
+                        put(prop->Name, name);
+                } else if (!ancName.isEmpty()) {
+                    put(prop->Name, QStringLiteral("nil"));
+                }
+            } else if (value && (value->ClassInfo()->Flags & cfStrings)) {
+                const QString text = joinedText(static_cast<TkvxStrings *>(value));
+                if (!ancValue || text != joinedText(static_cast<TkvxStrings *>(ancValue)))
+                    put(prop->Name + QLatin1String(".Text"), EncodeXMLText(text));
+            } else if (value && !(value->ClassInfo()->Flags & cfWideStrings)) {
+                out += ObjToXML(value, prefix + prop->Name + QLatin1Char('.'), ancValue);
+            }
+            break;
+        }
+        }
+    }
+
+    if (comp && comp->StoresText()) {
+        // The lines joined by CR LF, with no line break after the last line;
+        // an empty last line therefore still ends the text with one.
+        const QString text = comp->Text();
+        auto *ancComp = kvxCast<TkvxComponent>(ancestor);
+        const QString ancText = ancComp && ancComp->StoresText() ? ancComp->Text() : QString();
+        if (!ancComp || text != ancText)
+            put(QStringLiteral("Text"), EncodeXMLText(text));
+    }
+
+    const bool nestedReportObject = comp && comp->kvComponentStyle().Contains(csHandlesNestedProperties)
+                                    && HandleNestedProperties;
+    if (!nestedReportObject) {
+        const QList<TkvxBinaryDatum> data = obj->DefineBinaryData();
+        if (!data.isEmpty()) {
+            const QString hex = kvxEncodePropData(data);
+            bool write = true;
+            if (ancestor && !SaveAncestorOnly) {
+                const QList<TkvxBinaryDatum> ancData = ancestor->DefineBinaryData();
+                QByteArray mine, theirs;
+                for (const auto &d : data)
+                    mine += d.Bytes;
+                for (const auto &d : ancData)
+                    theirs += d.Bytes;
+                write = crc32Of(mine) != crc32Of(theirs);
+            }
+            if (write)
+                put(QStringLiteral("PropData"), hex);
+        }
+    }
+    return out;
+}
+
+void TkvxXMLSerializer::writeElement(TkvxComponent *obj, TkvxXMLItem *item, bool isRoot, bool saveChildren,
+                                     bool streaming)
+{
+    TkvxComponent *ancestor = nullptr;
+    item->Name = obj->ClassName();
+    if (obj->IsAncestor() && !streaming) {
+        item->Name = QStringLiteral("inherited");
+        if (OnGetAncestor)
+            ancestor = OnGetAncestor(obj->Name());
+    }
+    QString text;
+    if (!isRoot && !IgnoreName)
+        text = QLatin1String("Name=\"") + obj->Name() + QLatin1Char('"');
+    text += ObjToXML(obj, QString(), ancestor);
+    item->Text = text;
+    if (HandleNestedProperties && obj->kvComponentStyle().Contains(csHandlesNestedProperties))
+        obj->WriteNestedProperties(item, ancestor);
+    if (saveChildren)
+        for (TkvxComponent *child : obj->Objects())
+            writeElement(child, item->Add(), false, true, streaming);
+}
+
+void TkvxXMLSerializer::WriteRootComponent(TkvxComponent *root, bool saveChildren, TkvxXMLItem *item,
+                                           bool streaming)
+{
+    m_root = root;
+    std::unique_ptr<TkvxXMLDocument> doc;
+    if (!item) {
+        doc = std::make_unique<TkvxXMLDocument>();
+        doc->AutoIndent = true;
+        item = doc->Root();
+    }
+    writeElement(root, item, true, saveChildren, streaming);
+    if (doc) {
+        if (OnSaveCustomData)
+            OnSaveCustomData(item->Add(QStringLiteral("KvxCustomData")));
+        doc->SaveToStream(Stream);
+    }
+}
+
+QString TkvxXMLSerializer::WriteComponentStr(TkvxComponent *obj, TkvxComponent *ancestor)
+{
+    if (!m_root)
+        m_root = obj;
+    return obj->ClassName() + ObjToXML(obj, QString(), ancestor);
+}
+
+void TkvxXMLSerializer::WriteComponent(TkvxComponent *obj)
+{
+    const QString s = WriteComponentStr(obj);
+    Stream->write(QByteArray("<") + s.toUtf8() + QByteArray("/>"));
+}
+
+void TkvxXMLSerializer::WriteCollection(TkvxXMLItem *listItem, TkvxCollection *collection, TkvxCollection *ancestor)
+{
+    for (int i = 0; i < collection->Count(); ++i) {
+        TkvxCollectionItem *entry = collection->Items(i);
+        TkvxCollectionItem *ancEntry = ancestor ? ancestor->FindByName(entry->InheritedName()) : nullptr;
+        QString text;
+        if (ancEntry)
+            text = QLatin1String(" InheritedName=\"") + EncodeXMLText(entry->InheritedName()) + QLatin1Char('"');
+        text += ObjToXML(entry, QString(), ancEntry);
+        if (entry->IsUniqueNameStored())
+            text += QLatin1String(" uin=\"") + QString::number(entry->UniqueIndex()) + QLatin1Char('"');
+        listItem->Add(QStringLiteral("item"))->Text = text;
+    }
+}
+
+// ---- reading ----
+
+void TkvxXMLSerializer::XMLToObj(const QString &text, TkvxPersistent *obj)
+{
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n) {
+        while (i < n && text.at(i) == QLatin1Char(' '))
+            ++i;
+        const int eq = int(text.indexOf(QLatin1Char('='), i));
+        const QString name = (eq < 0 ? text.mid(i) : text.mid(i, eq - i)).trimmed();
+        if (name.isEmpty() || eq < 0)
+            return;
+        const int open = int(text.indexOf(QLatin1Char('"'), eq + 1));
+        if (open < 0)
+            return;
+        int close = int(text.indexOf(QLatin1Char('"'), open + 1));
+        if (close < 0)
+            close = n;
+        const QString value = text.mid(open + 1, close - open - 1);
+        i = close + 1;
+        try {
+            applyPair(obj, name, value);
+        } catch (const EKvxException &e) {
+            Errors.Add(e.Message());
+        } catch (const std::exception &e) {
+            Errors.Add(QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void TkvxXMLSerializer::applyPair(TkvxPersistent *obj, const QString &name, const QString &value)
+{
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    if (dot >= 0) {
+        TkvxPersistent *cur = obj;
+        for (const QString &part : QStringView(name).left(dot).toString().split(QLatin1Char('.'))) {
+            const TkvxPropInfo *p = cur->ClassInfo()->FindProp(part);
+            if (!p || p->Kind() != TkvxTypeKind::Class || !p->GetObj)
+                return;
+            if (p->Type->ClassType && p->Type->ClassType->IsComponent())
+                return;   // references have no sub-properties in files
+            cur = p->GetObj(cur);
+            if (!cur)
+                return;
+        }
+        obj = cur;
+    }
+    const QString last = dot >= 0 ? name.mid(dot + 1) : name;
+    auto *comp = kvxCast<TkvxComponent>(obj);
+
+    if (last.size() == 1 && dot < 0) {
+        const QChar c = last.at(0);
+        auto *rc = kvxCast<TkvxReportComponent>(obj);
+        if (rc && (c == QLatin1Char('l') || c == QLatin1Char('t') || c == QLatin1Char('w') || c == QLatin1Char('h'))) {
+            double v = 0;
+            if (!kvxStrToFloat(value, &v))
+                throw EKvxException(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+            if (c == QLatin1Char('l'))
+                rc->SetLeft(v);
+            else if (c == QLatin1Char('t'))
+                rc->SetTop(v);
+            else if (c == QLatin1Char('w'))
+                rc->SetWidth(v);
+            else
+                rc->SetHeight(v);
+            return;
+        }
+        if (comp && comp->StoresText() && (c == QLatin1Char('x') || c == QLatin1Char('u'))) {
+            if (c == QLatin1Char('u') && OldFormat)
+                comp->SetText(QString::fromUtf8(kvxToAnsi(DecodeXMLText(value))));
+            else
+                comp->SetText(DecodeXMLText(value));
+            return;
+        }
+    }
+    if (sameName(last, u"PropData")) {
+        for (const TkvxBinaryDatum &d : kvxDecodePropData(value))
+            obj->ReadBinaryDatum(d.Name, d.Bytes);
+        return;
+    }
+    if (sameName(last, u"Name") && kvxCast<TkvxReport>(obj))
+        return;
+    if (sameName(last, u"Text")) {
+        if (obj->ClassInfo()->Flags & (cfStrings | cfWideStrings)) {
+            static_cast<TkvxStrings *>(obj)->SetText(DecodeXMLText(value));
+            return;
+        }
+        if (comp && comp->StoresText()) {
+            if (OldFormat)
+                comp->SetText(DecodeXMLText(QString::fromUtf8(kvxToAnsi(value))));
+            else
+                comp->SetText(DecodeXMLText(value));
+            return;
+        }
+    }
+    const TkvxPropInfo *prop = obj->ClassInfo()->FindProp(last);
+    if (!prop || !prop->IsWritable())
+        return;
+    applyProperty(obj, prop, value);
+}
+
+void TkvxXMLSerializer::applyProperty(TkvxPersistent *obj, const TkvxPropInfo *prop, const QString &value)
+{
+    const TkvxTypeInfo *type = prop->Type;
+    switch (type->Kind) {
+    case TkvxTypeKind::Integer:
+    case TkvxTypeKind::Char:
+    case TkvxTypeKind::WChar:
+    case TkvxTypeKind::Int64: {
+        qint64 v = 0;
+        if (!parseInteger(value, &v))
+            throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
+        if (type->Kind == TkvxTypeKind::Integer && (v < INT_MIN || v > UINT_MAX))
+            throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
+        prop->SetOrd(obj, type->Kind == TkvxTypeKind::Integer ? qint64(qint32(quint32(v))) : v);
+        break;
+    }
+    case TkvxTypeKind::Set: {
+        qint64 v = 0;
+        if (!parseInteger(value, &v))
+            throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
+        // Bits beyond the set's members would be out of range.
+        const int members = int(type->Names.size());
+        const quint32 mask = members >= 32 ? 0xFFFFFFFFu : ((quint32(1) << members) - 1);
+        prop->SetOrd(obj, qint64(quint32(v) & mask));
+        break;
+    }
+    case TkvxTypeKind::Enumeration: {
+        qint64 v = 0;
+        if (!parseInteger(value, &v))
+            v = type->EnumValue(value.trimmed());
+        if (v < 0 || v >= type->Names.size())
+            throw EKvxException(QStringLiteral("'%1' is not a valid value of %2").arg(value, type->Name));
+        prop->SetOrd(obj, v);
+        break;
+    }
+    case TkvxTypeKind::Float: {
+        double v = 0;
+        if (!kvxStrToFloat(value, &v))
+            throw EKvxException(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+        prop->SetFloat(obj, v);
+        break;
+    }
+    case TkvxTypeKind::String:
+        prop->SetStr(obj, DecodeXMLText(value));
+        break;
+    case TkvxTypeKind::Variant:
+        prop->SetVar(obj, QVariant(DecodeXMLText(value)));
+        break;
+    case TkvxTypeKind::Class:
+        if (type->ClassType && type->ClassType->IsComponent())
+            AddFixup(obj, prop, DecodeXMLText(value));
+        break;
+    }
+}
+
+void TkvxXMLSerializer::AddFixup(TkvxPersistent *obj, const TkvxPropInfo *prop, const QString &name)
+{
+    Fixups.append(TkvxFixupItem{obj, prop, name});
+}
+
+void TkvxXMLSerializer::FixupReferences()
+{
+    TkvxComponent *own = owner(m_root);
+    for (const TkvxFixupItem &f : std::as_const(Fixups)) {
+        TkvxComponent *found = nullptr;
+        if (own && f.Value.compare(QLatin1String("nil"), Qt::CaseInsensitive) != 0) {
+            found = own->FindObject(f.Value);
+            if (!found && !f.Value.contains(QLatin1Char('.')))
+                found = own->FindComponent(f.Value);
+            // References between objects of one report resolve also when a
+            // single object is read (copying inside a report).
+            if (!found && own->Report() && own->Report() != own)
+                found = static_cast<TkvxComponent *>(own->Report())->FindObject(f.Value);
+        }
+        if (found && f.PropInfo->Type->ClassType && !found->InheritsFrom(f.PropInfo->Type->ClassType))
+            found = nullptr;
+        // A setter may refuse the object (a circular child band): the message
+        // joins the others and the rest of the references still resolve.
+        try {
+            f.PropInfo->SetObj(f.Obj, found);
+        } catch (const EKvxException &e) {
+            Errors.Add(e.Message());
+        }
+    }
+    Fixups.clear();
+}
+
+void TkvxXMLSerializer::readElement(TkvxXMLItem *item, TkvxComponent *parent, TkvxComponent *root,
+                                    QList<TkvxComponent *> &loaded)
+{
+    if (item->Name.compare(QLatin1String("KvxCustomData"), Qt::CaseInsensitive) == 0) {
+        if (OnGetCustomData)
+            OnGetCustomData(item);
+        return;
+    }
+    const bool inherited = item->Name.compare(QLatin1String("inherited"), Qt::CaseInsensitive) == 0;
+    const TkvxClassInfo *cls = nullptr;
+    if (!inherited) {
+        cls = kvxFindClass(item->Name);
+        if (!cls || (parent && !cls->Create)) {
+            Errors.Add(kvxResources().Get(QStringLiteral("xrCantFindClass")) + QLatin1Char(' ') + item->Name);
+            return;
+        }
+    }
+    TkvxComponent *obj = nullptr;
+    if (!parent) {
+        obj = root;
+    } else {
+        if (!IgnoreName) {
+            TkvxComponent *own = owner(root);
+            const QString name = item->Prop(QStringLiteral("Name"));
+            if (own && !name.isEmpty())
+                obj = own->FindComponent(name);
+        }
+        if (!obj) {
+            if (inherited)
+                return;
+            obj = cls->Create(parent);
+        }
+    }
+    obj->SetIsLoading(true);
+    loaded.append(obj);
+    XMLToObj(item->Text, obj);
+    const bool nested = HandleNestedProperties && obj->kvComponentStyle().Contains(csHandlesNestedProperties);
+    for (int i = 0; i < item->Count(); ++i) {
+        TkvxXMLItem *child = item->Items(i);
+        if (nested && obj->ReadNestedProperty(child))
+            continue;
+        readElement(child, obj, root, loaded);
+    }
+}
+
+void TkvxXMLSerializer::ReadRootComponent(TkvxComponent *root, TkvxXMLItem *item)
+{
+    m_root = root;
+    std::unique_ptr<TkvxXMLDocument> doc;
+    if (!item) {
+        doc = std::make_unique<TkvxXMLDocument>();
+        doc->LoadFromStream(Stream, false);
+        OldFormat = doc->OldVersion;
+        item = doc->Root();
+    }
+    QList<TkvxComponent *> loaded;
+    struct LoadingGuard {
+        QList<TkvxComponent *> &objects;
+        ~LoadingGuard()
+        {
+            for (TkvxComponent *c : objects)
+                c->SetIsLoading(false);
+        }
+    } guard{loaded};
+    readElement(item, nullptr, root, loaded);
+    FixupReferences();
+    for (TkvxComponent *c : loaded) {
+        c->SetIsLoading(false);
+        if (!kvxCast<TkvxReport>(c))
+            c->Loaded();
+    }
+}
+
+TkvxComponent *TkvxXMLSerializer::ReadComponentStr(TkvxComponent *root, const QString &text, bool skipFixups)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return nullptr;
+    const int space = int(t.indexOf(QLatin1Char(' ')));
+    const QString className = space < 0 ? t : t.left(space);
+    const QString attrs = space < 0 ? QString() : t.mid(space + 1);
+    const TkvxClassInfo *cls = kvxFindClass(className);
+    if (!cls || !cls->Create) {
+        Errors.Add(kvxResources().Get(QStringLiteral("xrCantFindClass")) + QLatin1Char(' ') + className);
+        return nullptr;
+    }
+    if (!m_root)
+        m_root = root;
+    TkvxComponent *obj = cls->Create(root);
+    obj->SetIsLoading(true);
+    XMLToObj(attrs, obj);
+    obj->SetIsLoading(false);
+    if (!skipFixups)
+        FixupReferences();
+    return obj;
+}
+
+TkvxComponent *TkvxXMLSerializer::ReadComponent(TkvxComponent *root)
+{
+    TkvxXMLReader reader(Stream);
+    QString name, text;
+    reader.ReadItem(name, text);
+    if (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return ReadComponentStr(root, name + QLatin1Char(' ') + text);
+}
+
+void TkvxXMLSerializer::ReadPersistentStr(TkvxComponent *root, TkvxPersistent *obj, const QString &text)
+{
+    if (!m_root)
+        m_root = root;
+    XMLToObj(text, obj);
+    FixupReferences();
+}
+
+void TkvxXMLSerializer::ReadCollection(TkvxXMLItem *listItem, TkvxCollection *collection)
+{
+    for (int i = 0; i < listItem->Count(); ++i) {
+        TkvxXMLItem *child = listItem->Items(i);
+        if (child->Name.compare(QLatin1String("item"), Qt::CaseInsensitive) != 0)
+            continue;
+        TkvxCollectionItem *entry = collection->Add();
+        XMLToObj(child->Text, entry);
+        if (child->PropExists(QStringLiteral("uin"))) {
+            bool ok = false;
+            const int uin = child->Prop(QStringLiteral("uin")).toInt(&ok);
+            if (ok)
+                entry->SetUniqueIndex(uin);
+        }
+        if (child->PropExists(QStringLiteral("InheritedName")))
+            entry->SetInheritedName(child->Prop(QStringLiteral("InheritedName")));
+    }
+}

@@ -1,0 +1,112 @@
+#include "designer/widgets/kvxIOTransportFileDialog.h"
+#include "designer/widgets/kvxMessages.h"
+#include "designer/widgets/kvxPasswordDialog.h"
+#include "model/kvxRegistration.h"
+#include "model/kvxReport.h"
+#include "model/kvxReportIO.h"
+#include "model/kvxReportOptions.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DialogTransport : ::testing::Test {
+    QTemporaryDir dir;
+    QList<TkvxFileDialogRequest> requests;
+    QString answer;
+    void SetUp() override
+    {
+        kvxRegisterReportClasses();
+        kvxSetFileDialogRunner([this](const TkvxFileDialogRequest &r) {
+            requests << r;
+            return answer;
+        });
+    }
+    void TearDown() override { kvxSetFileDialogRunner({}); }
+};
+
+TEST_F(DialogTransport, SaveAsksForTheFileAndWritesIt)
+{
+    TkvxReport report;
+    report.SetFileName(QStringLiteral("/somewhere/收银.kv3"));
+    TkvxIOTransportFileDialog transport(TkvxCustomIOTransport::NoRegister{});
+    transport.FilterString = QStringLiteral("Report (*.kv3)|*.kv3");
+    transport.DefaultExt = QStringLiteral("kv3");
+    transport.OverwritePrompt = true;
+    answer = dir.filePath(QStringLiteral("new.kv3"));
+    report.SaveToFilter(&transport);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests.at(0).Save);
+    EXPECT_TRUE(requests.at(0).OverwritePrompt);
+    EXPECT_EQ(requests.at(0).FileName, QStringLiteral("收银"));
+    EXPECT_EQ(requests.at(0).Filters, QStringList{QStringLiteral("Report (*.kv3)")});
+    EXPECT_EQ(report.FileName(), answer);
+    EXPECT_TRUE(QFileInfo::exists(answer));
+
+    TkvxReport back;
+    TkvxIOTransportFileDialog open(TkvxCustomIOTransport::NoRegister{});
+    EXPECT_TRUE(back.LoadFromFilter(&open));
+    EXPECT_FALSE(requests.at(1).Save);
+    EXPECT_EQ(back.FileName(), answer);
+}
+
+TEST_F(DialogTransport, CancelChangesNothing)
+{
+    TkvxReport report;
+    report.SetFileName(QStringLiteral("/keep/this.kv3"));
+    TkvxIOTransportFileDialog transport(TkvxCustomIOTransport::NoRegister{});
+    answer.clear();
+    EXPECT_FALSE(report.LoadFromFilter(&transport));
+    EXPECT_EQ(report.FileName(), QStringLiteral("/keep/this.kv3"));
+}
+
+TEST(DialogTransportFilters, PairsBecomeQtFilters)
+{
+    EXPECT_EQ(TkvxIOTransportFileDialog::QtFilters(QStringLiteral("Report|*.kv3;*.kv4|All (*.*)|*.*")),
+              (QStringList{QStringLiteral("Report (*.kv3 *.kv4)"), QStringLiteral("All (*.*)")}));
+}
+
+TEST(PasswordForm, MasksTheFieldAndAnswersWhatWasTyped)
+{
+    kvxInstallReportDialogs();
+    QString seen;
+    bool masked = false;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<TkvxPasswordForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        masked = form->PasswordE()->echoMode() == QLineEdit::Password;
+        QTest::keyClicks(form->PasswordE(), QStringLiteral("secret"));
+        QTest::keyClick(form->PasswordE(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(kvxPasswordAsker()(&seen));
+    EXPECT_TRUE(masked);
+    EXPECT_EQ(seen, QStringLiteral("secret"));
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(kvxPasswordAsker()(&seen));
+    kvxSetPasswordAsker({});
+    kvxSetErrorShower({});
+}
+
+TEST(Messages, ErrorBoxesGoThroughTheRunner)
+{
+    QStringList shown;
+    kvxSetMessageRunner([&](QMessageBox::Icon, const QString &caption, const QString &text, QMessageBox::StandardButtons) {
+        shown << caption + QLatin1Char('|') + text;
+        return QMessageBox::Ok;
+    });
+    kvxInstallReportDialogs();
+    kvxErrorShower()(QStringLiteral("x"), QStringLiteral("boom"));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.at(0).endsWith(QStringLiteral("|boom")));
+    kvxSetMessageRunner({});
+    kvxSetErrorShower({});
+    kvxSetPasswordAsker({});
+}
+
+} // namespace
