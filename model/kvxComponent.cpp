@@ -6,6 +6,7 @@
 #include "model/kvxPage.h"
 #include "model/kvxReport.h"
 #include "model/kvxSelection.h"
+#include "model/kvxTreeObserver.h"
 
 namespace {
 bool isValidIdent(const QString &name)
@@ -62,6 +63,7 @@ TkvxComponent::TkvxComponent(TkvxComponent *owner)
 TkvxComponent::~TkvxComponent()
 {
     m_state.Include(csDestroying);
+    EndObservedTree();
     for (TkvxComponent *o : QList<TkvxComponent *>(m_observers)) {
         o->m_observed.removeOne(this);
         o->Notification(this);
@@ -245,8 +247,14 @@ void TkvxComponent::CreateUniqueName(TkvxReport *report)
 void TkvxComponent::SetParent(TkvxComponent *parent)
 {
     if (parent != m_parent) {
-        if (m_parent)
+        if (m_parent) {
+            if (TkvxComponent *top = m_parent->root(); top->m_treeObservers && !top->m_treeObservers->isEmpty())
+                notifyRemoved(*top->m_treeObservers);
             m_parent->removeChild(this, lnExtracted);
+        } else if (parent) {
+            // A root joining another tree ends the tree its observers watched.
+            EndObservedTree();
+        }
         if (parent)
             parent->insertChild(this);
         m_parent = parent;
@@ -315,6 +323,59 @@ void TkvxComponent::collectAll(QList<TkvxComponent *> &list) const
         list.append(c);
         c->collectAll(list);
     }
+}
+
+TkvxComponent *TkvxComponent::root()
+{
+    TkvxComponent *c = this;
+    while (c->m_parent)
+        c = c->m_parent;
+    return c;
+}
+
+void TkvxComponent::notifyRemoved(const QList<TkvxTreeObserver *> &observers)
+{
+    for (TkvxTreeObserver *o : observers)
+        o->ComponentRemoved(this);
+    for (TkvxComponent *c : m_objects)
+        c->notifyRemoved(observers);
+}
+
+void TkvxComponent::EndObservedTree()
+{
+    if (!m_treeObservers)
+        return;
+    const auto observers = std::move(*m_treeObservers);
+    m_treeObservers.reset();
+    for (TkvxTreeObserver *o : observers)
+        o->ComponentRemoved(this);
+}
+
+void TkvxComponent::AddTreeObserver(TkvxTreeObserver *observer)
+{
+    TkvxComponent *top = root();
+    if (!top->m_treeObservers)
+        top->m_treeObservers = std::make_unique<QList<TkvxTreeObserver *>>();
+    if (!top->m_treeObservers->contains(observer))
+        top->m_treeObservers->append(observer);
+}
+
+void TkvxComponent::RemoveTreeObserver(TkvxTreeObserver *observer)
+{
+    TkvxComponent *top = root();
+    if (top->m_treeObservers)
+        top->m_treeObservers->removeAll(observer);
+}
+
+void TkvxComponent::NotifyPropertyChanged(const QString &path)
+{
+    if (IsLoading())
+        return;
+    TkvxComponent *top = root();
+    if (!top->m_treeObservers)
+        return;
+    for (TkvxTreeObserver *o : QList<TkvxTreeObserver *>(*top->m_treeObservers))
+        o->PropertyChanged(this, path);
 }
 
 const QList<TkvxComponent *> &TkvxComponent::AllObjects()

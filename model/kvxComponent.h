@@ -20,6 +20,7 @@ class TkvxDrawText;
 class TkvxNameIndex;
 class TkvxSelectedObjectsList;
 class TkvxStyles;
+class TkvxTreeObserver;
 class TkvxXMLItem;
 
 // Raised when a rename would give two objects of one report the same name.
@@ -219,6 +220,13 @@ public:
     bool DragDrop(QObject *source, double x, double y, TkvxInteractiveEventsParams &params);
     TkvxComponentEditorsManager *ComponentEditors() const { return m_componentEditors; }
 
+    // Observers of the tree this object is the root of (see TkvxTreeObserver);
+    // on any other object they go to its root.
+    void AddTreeObserver(TkvxTreeObserver *observer);
+    void RemoveTreeObserver(TkvxTreeObserver *observer);
+    // Tells the tree's observers that a property of this object changed as a value.
+    void NotifyPropertyChanged(const QString &path);
+
     // Removal notifications: an object that refers to another asks to be told
     // when it is destroyed; owners are always told about their components.
     void FreeNotification(TkvxComponent *observer);
@@ -235,6 +243,10 @@ protected:
     // The anchor step: children follow a size change of this object.
     virtual void UpdateAnchors(double dx, double dy);
     void SetBaseName(const QString &value) { m_baseName = value; }
+    // The tree this root holds ends: its observers hear the root alone and
+    // are dropped. Destructors of roots that free children themselves call
+    // it first, so that a whole tree going is one message.
+    void EndObservedTree();
     // Geometry written past the setters: no restrictions, anchors or overrides apply.
     void StoreLeft(double value) { m_left = value; }
     void StoreWidth(double value) { m_width = value; }
@@ -261,6 +273,8 @@ private:
     void addNamesToIndex(TkvxNameIndex *index);
     void deleteNamesFromIndex(TkvxNameIndex *index);
     void collectAll(QList<TkvxComponent *> &list) const;
+    TkvxComponent *root();
+    void notifyRemoved(const QList<TkvxTreeObserver *> &observers);
     void attachEditors(TkvxInteractiveEventsParams &params);
     bool refuseFromPreview(const TkvxInteractiveEventsParams &params, bool alsoRestricted) const;
 
@@ -277,6 +291,7 @@ private:
     QList<TkvxComponent *> m_objects;
     QList<TkvxComponent *> m_allObjects;
     std::unique_ptr<TkvxNameIndex> m_sortedObjects;
+    std::unique_ptr<QList<TkvxTreeObserver *>> m_treeObservers;   // on roots only
     double m_left = 0;
     double m_top = 0;
     double m_width = 0;

@@ -69,6 +69,7 @@ TkvxReport::TkvxReport(TkvxComponent *owner)
 
 TkvxReport::~TkvxReport()
 {
+    EndObservedTree();
     // Children go first, while the parts they may ask about still exist.
     TkvxComponent::Clear();
 }
