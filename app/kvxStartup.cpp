@@ -3,6 +3,7 @@
 #include "resources/kvxCursors.h"
 #include "app/kvxHelpViewer.h"
 #include "app/kvxQtPrinters.h"
+#include "drawing/kvxPaint.h"
 #include "resources/kvxRes.h"
 #include "designer/widgets/kvxIOTransportFileDialog.h"
 #include "designer/widgets/kvxPasswordDialog.h"
@@ -17,7 +18,7 @@ void kvxRunStartupRegistrations()
     // 1. Property editors.
     // 2. In-place editors.
     kvxRegisterFileDialogTransport();   // 3. The file-dialog transport for opening and saving.
-    // 4. The shared text drawer and its lock.
+    kvxInstallDrawing();   // 4. The drawing layer with the shared text engine and its lock.
     kvxAddBuiltinStringTable(1);   // 5. General and dialog texts.
     // 6. The report model: object classes, default transport, global lists, cursors, script texts.
     kvxRegisterReportClasses();

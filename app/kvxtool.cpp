@@ -4,6 +4,8 @@
 #include "app/kvxEditorReport.h"
 #include "resources/kvxRes.h"
 #include "drawing/kvxPagePainter.h"
+#include "drawing/kvxPaint.h"
+#include "model/kvxDesignLayout.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
@@ -133,7 +135,10 @@ int render(QStringList args, const QString &password)
               << ")\n";
         return 1;
     }
-    const QImage image = kvxRenderPage(pages.at(pageNumber - 1), zoom, TkvxPageRenderOptions());
+    // Shown as the designer shows it: laid out for the designer first.
+    TkvxReportPage *page = pages.at(pageNumber - 1);
+    kvxPrepareDesignView(page, kvxBandCaptionHeight);
+    const QImage image = kvxRenderPage(page, zoom, TkvxPageRenderOptions());
     if (!image.save(*output, "PNG")) {
         err() << *output << ": cannot be written\n";
         return 1;
@@ -154,6 +159,7 @@ int main(int argc, char **argv)
     kvxAddBuiltinStringTable(2);
     kvxAddBuiltinStringTable(3);
     kvxRegisterReportClasses();
+    kvxInstallDrawing();
 
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

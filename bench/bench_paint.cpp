@@ -2,6 +2,8 @@
 // the sheet, the grid, the bands and 500 text objects, at 100 % and 200 %.
 
 #include "drawing/kvxPagePainter.h"
+#include "drawing/kvxPaint.h"
+#include "model/kvxDesignLayout.h"
 #include "model/kvxDataBand.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxReport.h"
@@ -49,6 +51,8 @@ void BM_PaintPage(benchmark::State &state)
     const double zoom = state.range(0) / 100.0;
     TkvxReport report;
     TkvxReportPage *page = build(report);
+    kvxInstallDrawing();
+    kvxPrepareDesignView(page, kvxBandCaptionHeight);
     const TkvxPageLayout layout = kvxPageLayout(page, zoom);
     QImage image(layout.Sheet, QImage::Format_RGB32);
     const TkvxPageRenderOptions options;

@@ -2,6 +2,7 @@
 // painting them at a zoom, as a long receipt or the designer does.
 
 #include "drawing/kvxGraphicUtils.h"
+#include "drawing/kvxPaint.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxFont.h"
 #include "model/kvxGeometry.h"
@@ -124,6 +125,7 @@ BENCHMARK(BM_PaintSmallTexts)->Arg(500)->Unit(benchmark::kMillisecond);
 // A text object measuring its own height, as stretching bands ask for it.
 void BM_MemoCalcHeight(benchmark::State &state)
 {
+    kvxInstallDrawing();
     TkvxMemoView memo;
     memo.SetBounds(0, 0, 280, 40);
     memo.Font()->SetName(QStringLiteral(u"宋体"));

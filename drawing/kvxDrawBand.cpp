@@ -1,16 +1,14 @@
 #include "drawing/kvxDrawCanvas.h"
 #include "drawing/kvxFontMap.h"
+#include "drawing/kvxViewPaint.h"
 
 #include "model/kvxBand.h"
 #include "model/kvxColors.h"
-#include "model/kvxReportPage.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace {
-
-constexpr double kPixelsPerMM = 3.77953;
 
 // The caption font: Tahoma at the given size in points on a 96-dpi design.
 QFont captionFont(int points, bool bold)
@@ -33,61 +31,54 @@ void textOut(QPainter *canvas, const QFont &font, int x, int y, const QString &t
     canvas->restore();
 }
 
-bool takesColumnWidth(int bandNumber)
-{
-    // Header, footer, the data bands, group bands, child and column bands.
-    return bandNumber >= 4 && bandNumber <= 16;
-}
-
 } // namespace
 
-void TkvxBand::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+void kvxPaintBand(const TkvxBand &band, const TkvxPaintArgs &args)
 {
-    if (!IsDesigning())
+    // Bands are seen only in the designer; they are laid out (placed at the
+    // page's edge, columns at their width) before anything is painted.
+    if (!args.Designing)
         return;
-    const QRect device(QPoint(int(kvxRound(offsetX + scaleX * AbsLeft())), int(kvxRound(offsetY + scaleY * AbsTop()))),
-                       QPoint(int(kvxRound(offsetX + scaleX * (AbsLeft() + Width()))) - 1,
-                              int(kvxRound(offsetY + scaleY * (AbsTop() + Height()))) - 1));
-    Fill()->Draw(canvas, device.left(), device.top(), device.right() + 1, device.bottom() + 1, scaleX, scaleY);
+    QPainter *canvas = args.Canvas;
+    const double scaleX = args.ScaleX, scaleY = args.ScaleY, offsetX = args.OffsetX, offsetY = args.OffsetY;
+    const QRect device(QPoint(int(kvxRound(offsetX + scaleX * band.AbsLeft())), int(kvxRound(offsetY + scaleY * band.AbsTop()))),
+                       QPoint(int(kvxRound(offsetX + scaleX * (band.AbsLeft() + band.Width()))) - 1,
+                              int(kvxRound(offsetY + scaleY * (band.AbsTop() + band.Height()))) - 1));
+    kvxDrawFill(*band.Fill(), canvas, device.left(), device.top(), device.right() + 1, device.bottom() + 1);
 
-    const double hdr = BandDesignHeader();
+    const double hdr = band.BandDesignHeader();
     const int points = int(kvxRound(scaleY * 8));
     const QFont bold = captionFont(points, true);
     const QFont regular = captionFont(points, false);
-    const QString caption = Caption() + QStringLiteral(": ");
+    const QString caption = band.Caption() + QStringLiteral(": ");
     QPen pen(kvxQColor(clGray), 1);
     pen.setCapStyle(Qt::FlatCap);
     canvas->setPen(pen);
     canvas->setBrush(Qt::NoBrush);
-    if (!Vertical()) {
-        SetLeft(0);
-        auto page = kvxCast<TkvxReportPage>(Parent());
-        if (page && page->Columns() > 1 && takesColumnWidth(BandNumber()))
-            SetWidth(page->ColumnWidth() * kPixelsPerMM);
-        const int t0 = int(kvxRound(scaleY * (Top() - hdr)));
-        const int right = int(kvxRound(scaleX * Width()));
-        kvxRectangle(canvas, 0, t0, right + 1, int(kvxRound(scaleY * (Top() + Height()))) + 1);
+    if (!band.Vertical()) {
+        const int t0 = int(kvxRound(scaleY * (band.Top() - hdr)));
+        const int right = int(kvxRound(scaleX * band.Width()));
+        kvxRectangle(canvas, 0, t0, right + 1, int(kvxRound(scaleY * (band.Top() + band.Height()))) + 1);
         if (hdr != 0) {
-            kvxFillRect(canvas, 1, t0 + 1, right, int(kvxRound(scaleY * Top())), kvxQColor(CaptionColor()));
+            kvxFillRect(canvas, 1, t0 + 1, right, int(kvxRound(scaleY * band.Top())), kvxQColor(band.CaptionColor()));
             canvas->setPen(Qt::black);
-            textOut(canvas, bold, 6, t0 + 2, Caption(), false);
-            const int after = 6 + QFontMetrics(bold).horizontalAdvance(Caption());
-            textOut(canvas, regular, after, t0 + 2, QStringLiteral(": ") + Name(), false);
+            textOut(canvas, bold, 6, t0 + 2, band.Caption(), false);
+            const int after = 6 + QFontMetrics(bold).horizontalAdvance(band.Caption());
+            textOut(canvas, regular, after, t0 + 2, QStringLiteral(": ") + band.Name(), false);
         }
     } else {
-        SetTop(0);
-        const int l0 = int(kvxRound(scaleX * (Left() - hdr)));
-        const int bottom = int(kvxRound(scaleY * Height()));
-        kvxRectangle(canvas, l0, 0, int(kvxRound(scaleX * (Left() + Width()))) + 1, bottom);
+        const int l0 = int(kvxRound(scaleX * (band.Left() - hdr)));
+        const int bottom = int(kvxRound(scaleY * band.Height()));
+        kvxRectangle(canvas, l0, 0, int(kvxRound(scaleX * (band.Left() + band.Width()))) + 1, bottom);
         if (hdr != 0) {
-            kvxFillRect(canvas, l0 + 1, 1, int(kvxRound(scaleX * Left())), bottom, kvxQColor(CaptionColor()));
+            kvxFillRect(canvas, l0 + 1, 1, int(kvxRound(scaleX * band.Left())), bottom, kvxQColor(band.CaptionColor()));
             canvas->setPen(Qt::black);
-            const int wn = QFontMetrics(regular).horizontalAdvance(Name());
+            const int wn = QFontMetrics(regular).horizontalAdvance(band.Name());
             const int wc = QFontMetrics(bold).horizontalAdvance(caption);
-            textOut(canvas, regular, l0 + 2, wn + 4, Name(), true);
+            textOut(canvas, regular, l0 + 2, wn + 4, band.Name(), true);
             textOut(canvas, bold, l0 + 2, wn + 4 + wc + 2, caption, true);
         }
     }
-    if (TkvxComponentEditorsManager *editors = ComponentEditors())
-        editors->DrawCustomEditor(canvas, device);
+    if (args.Decorator)
+        args.Decorator->DrawCustomEditor(band, canvas, device);
 }

@@ -33,3 +33,9 @@ bool kvxIsHatch(TBrushStyle style);
 // A hatch laid over (l, t, r, b) like a rectangle with the pen cleared:
 // transparent background, columns l..r-2, rows t..b-2.
 void kvxHatchRect(QPainter *canvas, TBrushStyle style, TColor color, int l, int t, int r, int b);
+
+// A fill of any kind over (x, y, x1, y1), right and bottom edges excluded.
+void kvxDrawFill(const TkvxCustomFill &fill, QPainter *canvas, int x, int y, int x1, int y1);
+// A frame's drop shadow and side lines around the device rectangle.
+void kvxDrawFrame(const TkvxFrame &frame, QPainter *canvas, int x, int y, int x1, int y1, double scaleX,
+                  double scaleY);

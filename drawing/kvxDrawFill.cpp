@@ -17,17 +17,15 @@ QColor stepColor(TColor start, TColor end, int n, int steps)
     return QColor(channel(kvxRed(s), kvxRed(e)), channel(kvxGreen(s), kvxGreen(e)), channel(kvxBlue(s), kvxBlue(e)));
 }
 
-} // namespace
-
-void TkvxBrushFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, double, double) const
+void drawBrush(const TkvxBrushFill &f, QPainter *canvas, int x, int y, int x1, int y1)
 {
-    if (m_backColor != clNone)
-        kvxFillRect(canvas, x, y, x1, y1, kvxQColor(m_backColor));
-    if (kvxIsHatch(m_style))
-        kvxHatchRect(canvas, m_style, m_foreColor, x, y, x1 + 1, y1 + 1);
+    if (f.BackColor() != clNone)
+        kvxFillRect(canvas, x, y, x1, y1, kvxQColor(f.BackColor()));
+    if (kvxIsHatch(f.Style()))
+        kvxHatchRect(canvas, f.Style(), f.ForeColor(), x, y, x1 + 1, y1 + 1);
 }
 
-void TkvxGradientFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, double, double) const
+void drawGradient(const TkvxGradientFill &f, QPainter *canvas, int x, int y, int x1, int y1)
 {
     const int w = x1 - x;
     const int h = y1 - y;
@@ -35,16 +33,16 @@ void TkvxGradientFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, doub
         return;
     canvas->save();
     canvas->setPen(Qt::NoPen);
-    switch (m_gradientStyle) {
+    switch (f.GradientStyle()) {
     case gsHorizontal:
         for (int n = 0; n < 256; ++n)
             kvxFillRect(canvas, x + kvxMulDiv(n, w, 256), y, x + kvxMulDiv(n + 1, w, 256), y1,
-                        stepColor(m_startColor, m_endColor, n, 255));
+                        stepColor(f.StartColor(), f.EndColor(), n, 255));
         break;
     case gsVertical:
         for (int n = 0; n < 256; ++n)
             kvxFillRect(canvas, x, y + kvxMulDiv(n, h, 256), x1, y + kvxMulDiv(n + 1, h, 256),
-                        stepColor(m_startColor, m_endColor, n, 255));
+                        stepColor(f.StartColor(), f.EndColor(), n, 255));
         break;
     case gsElliptic: {
         canvas->setClipRect(QRect(x, y, w, h), Qt::IntersectClip);
@@ -56,7 +54,7 @@ void TkvxGradientFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, doub
             t += dy;
             r -= dx;
             b -= dy;
-            canvas->setBrush(stepColor(m_startColor, m_endColor, n, 155));
+            canvas->setBrush(stepColor(f.StartColor(), f.EndColor(), n, 155));
             kvxEllipse(canvas, int(l), int(t), int(r), int(b));
         }
         break;
@@ -70,7 +68,7 @@ void TkvxGradientFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, doub
             t += dy;
             r -= dx;
             b -= dy;
-            canvas->setBrush(stepColor(m_startColor, m_endColor, n, 255));
+            canvas->setBrush(stepColor(f.StartColor(), f.EndColor(), n, 255));
             kvxRectangle(canvas, int(l), int(t), int(r), int(b));
         }
         break;
@@ -78,7 +76,7 @@ void TkvxGradientFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, doub
     case gsVertCenter: {
         const int h2 = h / 2;
         for (int n = 0; h2 > 0 && n <= h2; ++n) {
-            const QColor c = stepColor(m_startColor, m_endColor, n, h2);
+            const QColor c = stepColor(f.StartColor(), f.EndColor(), n, h2);
             kvxFillRect(canvas, x, y + n, x1, y + n + 1, c);
             kvxFillRect(canvas, x, y + h - n - 1, x1, y + h - n, c);
         }
@@ -87,7 +85,7 @@ void TkvxGradientFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, doub
     case gsHorizCenter: {
         const int w2 = w / 2;
         for (int n = 0; w2 > 0 && n <= w2; ++n) {
-            const QColor c = stepColor(m_startColor, m_endColor, n, w2);
+            const QColor c = stepColor(f.StartColor(), f.EndColor(), n, w2);
             kvxFillRect(canvas, x + n, y, x + n + 1, y1, c);
             kvxFillRect(canvas, x + w - n - 1, y, x + w - n, y1, c);
         }
@@ -97,13 +95,13 @@ void TkvxGradientFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, doub
     canvas->restore();
 }
 
-void TkvxGlassFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, double, double) const
+void drawGlass(const TkvxGlassFill &f, QPainter *canvas, int x, int y, int x1, int y1)
 {
-    if (m_color == clNone)
+    if (f.Color() == clNone)
         return;
-    kvxFillRect(canvas, x, y, x1, y1, kvxQColor(m_color));
-    const QColor blend = kvxQColor(BlendColor());
-    switch (m_orient) {
+    kvxFillRect(canvas, x, y, x1, y1, kvxQColor(f.Color()));
+    const QColor blend = kvxQColor(f.BlendColor());
+    switch (f.Orientation()) {
     case foVertical:
         kvxFillRect(canvas, x, y, x1 - (x1 - x) / 2, y1, blend);
         break;
@@ -117,6 +115,18 @@ void TkvxGlassFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, double,
         kvxFillRect(canvas, x, y + (y1 - y) / 2, x1, y1, blend);
         break;
     }
-    if (m_hatch)
-        kvxHatchRect(canvas, bsBDiagonal, HatchColor(), x, y, x1 + 1, y1 + 1);
+    if (f.Hatch())
+        kvxHatchRect(canvas, bsBDiagonal, f.HatchColor(), x, y, x1 + 1, y1 + 1);
+}
+
+} // namespace
+
+void kvxDrawFill(const TkvxCustomFill &fill, QPainter *canvas, int x, int y, int x1, int y1)
+{
+    if (auto brush = kvxCast<TkvxBrushFill>(&fill))
+        drawBrush(*brush, canvas, x, y, x1, y1);
+    else if (auto gradient = kvxCast<TkvxGradientFill>(&fill))
+        drawGradient(*gradient, canvas, x, y, x1, y1);
+    else if (auto glass = kvxCast<TkvxGlassFill>(&fill))
+        drawGlass(*glass, canvas, x, y, x1, y1);
 }

@@ -97,12 +97,12 @@ void drawFrameLine(QPainter *canvas, Side side, int x1, int y1, int x2, int y2, 
 
 } // namespace
 
-void TkvxFrame::Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const
+void kvxDrawFrame(const TkvxFrame &frame, QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY)
 {
-    if (m_dropShadow) {
-        const int s = int(kvxRound(m_shadowWidth * scaleX));
-        const int t = int(kvxRound(m_shadowWidth * scaleY));
-        QPen pen(kvxQColor(m_shadowColor));
+    if (frame.DropShadow()) {
+        const int s = int(kvxRound(frame.ShadowWidth() * scaleX));
+        const int t = int(kvxRound(frame.ShadowWidth() * scaleY));
+        QPen pen(kvxQColor(frame.ShadowColor()));
         pen.setCapStyle(Qt::FlatCap);
         if (s > 0) {
             pen.setWidth(s);
@@ -115,12 +115,12 @@ void TkvxFrame::Draw(QPainter *canvas, int x, int y, int x1, int y1, double scal
             kvxLineTo(canvas, x + t, y1 + t / 2, x1 + t, y1 + t / 2);
         }
     }
-    if (m_typ.IsEmpty() || m_color == clNone || m_width == 0)
+    if (frame.Typ().IsEmpty() || frame.Color() == clNone || frame.Width() == 0)
         return;
-    const bool left = m_typ.Contains(ftLeft);
-    const bool right = m_typ.Contains(ftRight);
-    const bool top = m_typ.Contains(ftTop);
-    const bool bottom = m_typ.Contains(ftBottom);
+    const bool left = frame.Typ().Contains(ftLeft);
+    const bool right = frame.Typ().Contains(ftRight);
+    const bool top = frame.Typ().Contains(ftTop);
+    const bool bottom = frame.Typ().Contains(ftBottom);
     // The canvas pen of each side: solid at the line's width, or styled at one pixel.
     auto sidePen = [&](const TkvxFrameLine *line) {
         const bool wide = line->Style() == fsSolid || line->Style() == fsDouble;
@@ -132,22 +132,22 @@ void TkvxFrame::Draw(QPainter *canvas, int x, int y, int x1, int y1, double scal
         return width;
     };
     auto drawn = [](const TkvxFrameLine *line) { return line->Color() != clNone; };
-    if (left && drawn(m_leftLine.get())) {
-        const int pw = sidePen(m_leftLine.get());
-        const int y0 = (pw == 2 && m_style != fsSolid) ? y - 1 : y;
-        drawFrameLine(canvas, sdLeft, x, y0, x, y1, m_leftLine.get(), top, bottom, scaleX);
+    if (left && drawn(frame.LeftLine())) {
+        const int pw = sidePen(frame.LeftLine());
+        const int y0 = (pw == 2 && frame.Style() != fsSolid) ? y - 1 : y;
+        drawFrameLine(canvas, sdLeft, x, y0, x, y1, frame.LeftLine(), top, bottom, scaleX);
     }
-    if (right && drawn(m_rightLine.get())) {
-        sidePen(m_rightLine.get());
-        drawFrameLine(canvas, sdRight, x1, y, x1, y1, m_rightLine.get(), top, bottom, scaleX);
+    if (right && drawn(frame.RightLine())) {
+        sidePen(frame.RightLine());
+        drawFrameLine(canvas, sdRight, x1, y, x1, y1, frame.RightLine(), top, bottom, scaleX);
     }
-    if (top && drawn(m_topLine.get())) {
-        sidePen(m_topLine.get());
-        drawFrameLine(canvas, sdTop, x, y, x1, y, m_topLine.get(), left, right, scaleX);
+    if (top && drawn(frame.TopLine())) {
+        sidePen(frame.TopLine());
+        drawFrameLine(canvas, sdTop, x, y, x1, y, frame.TopLine(), left, right, scaleX);
     }
-    if (bottom && drawn(m_bottomLine.get())) {
-        const int pw = sidePen(m_bottomLine.get());
-        const int xe = (pw == 1 && m_style != fsSolid) ? x1 + 1 : x1;
-        drawFrameLine(canvas, sdBottom, x, y1, xe, y1, m_bottomLine.get(), left, right, scaleX);
+    if (bottom && drawn(frame.BottomLine())) {
+        const int pw = sidePen(frame.BottomLine());
+        const int xe = (pw == 1 && frame.Style() != fsSolid) ? x1 + 1 : x1;
+        drawFrameLine(canvas, sdBottom, x, y1, xe, y1, frame.BottomLine(), left, right, scaleX);
     }
 }

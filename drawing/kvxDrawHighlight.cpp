@@ -1,5 +1,6 @@
 #include "drawing/kvxDrawCanvas.h"
 #include "drawing/kvxFontMap.h"
+#include "drawing/kvxViewPaint.h"
 
 #include "model/kvxView.h"
 
@@ -12,30 +13,32 @@ constexpr TColor kHighlightOverlay = 0xF0CAA6;
 
 } // namespace
 
-void TkvxView::DrawHighlight(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
-                             TColor hlColor)
+void kvxPaintViewHighlight(const TkvxView &view, const TkvxPaintArgs &args, TColor)
 {
+    QPainter *canvas = args.Canvas;
+    const TkvxDeviceRect r = kvxDeviceRect(view, args);
     canvas->save();
     canvas->setPen(Qt::NoPen);
     canvas->setBackgroundMode(Qt::TransparentMode);
     canvas->setBrush(QBrush(kvxQColor(kHighlightOverlay), Qt::Dense4Pattern));
-    kvxRectangle(canvas, FX + 1, FY + 1, FX1, FY1);
+    kvxRectangle(canvas, r.X + 1, r.Y + 1, r.X1, r.Y1);
     canvas->restore();
-    if (!IsDesigning())
+    if (!args.Designing)
         return;
-    const int side = Height() < Width() ? int(kvxRound(Height() * scaleY)) : int(kvxRound(Width() * scaleX));
-    const int left = FX1 - side;
+    const int side = view.Height() < view.Width() ? int(kvxRound(view.Height() * args.ScaleY))
+                                                  : int(kvxRound(view.Width() * args.ScaleX));
+    const int left = r.X1 - side;
     QPen pen(kvxQColor(clGray), 1, Qt::DotLine);
     pen.setCapStyle(Qt::FlatCap);
     canvas->setPen(pen);
     canvas->setBrush(Qt::white);
-    kvxRectangle(canvas, left, FY + 2, FX1 - 2, FY1 - 2);
-    if (IndexTag() == 0)
+    kvxRectangle(canvas, left, r.Y + 2, r.X1 - 2, r.Y1 - 2);
+    if (view.IndexTag() == 0)
         return;
     TkvxFont font;
     font.SetName(QStringLiteral("Tahoma"));
-    canvas->setFont(kvxQtFont(font, qMax(6.0, (FY1 - FY - 4) * 0.6)));
+    canvas->setFont(kvxQtFont(font, qMax(6.0, (r.Y1 - r.Y - 4) * 0.6)));
     canvas->setPen(Qt::red);
-    canvas->drawText(QRect(QPoint(left, FY + 2), QPoint(FX1 - 3, FY1 - 3)), Qt::AlignCenter,
-                     QString::number(IndexTag()));
+    canvas->drawText(QRect(QPoint(left, r.Y + 2), QPoint(r.X1 - 3, r.Y1 - 3)), Qt::AlignCenter,
+                     QString::number(view.IndexTag()));
 }

@@ -1,18 +1,17 @@
+#include "drawing/kvxMemoText.h"
+#include "drawing/kvxViewPaint.h"
+
 #include "model/kvxMemoView.h"
 
-void TkvxCustomMemoView::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+void kvxPaintMemo(const TkvxCustomMemoView &memo, const TkvxPaintArgs &args)
 {
-    PrepareDraw(canvas, scaleX, scaleY, offsetX, offsetY);
-    PrepareTextRects(scaleX, scaleY, offsetX, offsetY);
-    // Outside the designer the text may just have widened the object.
-    if (AutoWidth() && !IsDesigning())
-        PrepareDraw(canvas, scaleX, scaleY, offsetX, offsetY);
-    if (!FVC) {
-        PaintBackground();
-        PaintFrame();
-        PaintDesignCorners();
+    const TkvxViewPaint p(memo, args);
+    if (!args.VC) {
+        kvxPaintBackground(p);
+        kvxPaintFrame(p);
+        kvxPaintDesignCorners(p);
     }
-    PaintText(canvas);
+    kvxPaintMemoText(memo, args);
     // The editors' decorations lie on top of the text.
-    PaintEditorDecorations();
+    kvxPaintEditorDecorations(p);
 }

@@ -1,36 +1,38 @@
+#include "drawing/kvxViewPaint.h"
+
+#include "model/kvxGeometry.h"
 #include "model/kvxPictureView.h"
 #include "model/kvxReportPage.h"
 
 #include <QRect>
 
-namespace {
-
-constexpr double kPixelsPerMM = 3.77953;
-
-} // namespace
-
-void TkvxPage::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+void kvxDrawPage(const TkvxPage &page, const TkvxPaintArgs &args)
 {
-    TkvxComponentEditorsManager *editors = ComponentEditors();
-    if (!editors)
-        return;
-    const QPoint topLeft(int(kvxRound(scaleX * offsetX)), int(kvxRound(scaleY * offsetY)));
-    const QPoint bottomRight(int(kvxRound(scaleX * (offsetX + Width()))), int(kvxRound(scaleY * (offsetY + Height()))));
-    editors->DrawCustomEditor(canvas, QRect(topLeft, bottomRight));
-}
-
-void TkvxReportPage::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
-{
-    TkvxPage::Draw(canvas, scaleX, scaleY, offsetX, offsetY);
-    TkvxPictureView *back = m_backPicture.get();
-    if (m_backPictureStretched) {
-        back->SetWidth((m_paperWidth - m_leftMargin - m_rightMargin) * kPixelsPerMM);
-        back->SetHeight((m_paperHeight - m_topMargin - m_bottomMargin) * kPixelsPerMM);
-    } else {
-        back->SetWidth(back->Picture()->Width());
-        back->SetHeight(back->Picture()->Height());
+    if (args.Decorator) {
+        const QPoint topLeft(int(kvxRound(args.ScaleX * args.OffsetX)), int(kvxRound(args.ScaleY * args.OffsetY)));
+        const QPoint bottomRight(int(kvxRound(args.ScaleX * (args.OffsetX + page.Width()))),
+                                 int(kvxRound(args.ScaleY * (args.OffsetY + page.Height()))));
+        args.Decorator->DrawCustomEditor(page, args.Canvas, QRect(topLeft, bottomRight));
     }
-    if (m_backPictureVisible && (!IsPrinting() || m_backPicturePrintable))
-        back->Draw(canvas, scaleX, scaleY, offsetX + scaleX * m_leftMargin * kPixelsPerMM,
-                   offsetY + scaleY * m_topMargin * kPixelsPerMM);
+    auto reportPage = kvxCast<TkvxReportPage>(&page);
+    if (!reportPage)
+        return;
+    // The background picture fills the printable area when stretched, else
+    // shows at its own size; the page does not change for that.
+    const TkvxPictureView *back = reportPage->BackPictureObject();
+    double width, height;
+    if (reportPage->BackPictureStretched()) {
+        width = (reportPage->PaperWidth() - reportPage->LeftMargin() - reportPage->RightMargin()) * kv01cm;
+        height = (reportPage->PaperHeight() - reportPage->TopMargin() - reportPage->BottomMargin()) * kv01cm;
+    } else {
+        width = back->Picture()->Width();
+        height = back->Picture()->Height();
+    }
+    if (!reportPage->BackPictureVisible() || (page.IsPrinting() && !reportPage->BackPicturePrintable()))
+        return;
+    // The picture is the page's own part, never a designed object.
+    TkvxPaintArgs at = kvxPaintArgs(*back, args);
+    at.OffsetX = args.OffsetX + args.ScaleX * reportPage->LeftMargin() * kv01cm;
+    at.OffsetY = args.OffsetY + args.ScaleY * reportPage->TopMargin() * kv01cm;
+    kvxPaintPictureAt(*back, at, back->AbsLeft(), back->AbsTop(), width, height);
 }

@@ -1,5 +1,6 @@
 #include "drawing/kvxDrawCanvas.h"
 #include "drawing/kvxMetafile.h"
+#include "drawing/kvxViewPaint.h"
 
 #include "resources/kvxRes.h"
 #include "model/kvxPictureView.h"
@@ -44,69 +45,80 @@ void drawPlaceholder(QPainter *canvas, const QRect &rect)
 
 } // namespace
 
-void TkvxPictureView::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+void kvxPaintPicture(const TkvxPictureView &view, const TkvxPaintArgs &args)
 {
-    PrepareDraw(canvas, scaleX, scaleY, offsetX, offsetY);
-    if (!DrawAsMask())
-        PaintBackground();
-    const QSize natural = m_picture->Size();
-    const bool metafile = m_picture->Kind() == gkMetafile;
-    const QImage image = metafile ? QImage() : m_picture->Image();
-    const bool hasGraphic = m_picture->HasGraphic() && !natural.isEmpty() && (metafile || !image.isNull());
+    kvxPaintPictureAt(view, args, view.AbsLeft(), view.AbsTop(), view.Width(), view.Height());
+}
+
+void kvxPaintPictureAt(const TkvxPictureView &view, const TkvxPaintArgs &args, double absLeft, double absTop,
+                       double width, double height)
+{
+    TkvxViewPaint p(view, args);
+    p.R = kvxDeviceRect(view, args, absLeft, absTop, width, height);
+    QPainter *canvas = args.Canvas;
+    const int X = p.R.X, Y = p.R.Y, X1 = p.R.X1, Y1 = p.R.Y1, DX = p.R.DX(), DY = p.R.DY();
+    if (!view.DrawAsMask())
+        kvxPaintBackground(p);
+    const TkvxPicture *picture = view.Picture();
+    const QSize natural = picture->Size();
+    const bool metafile = picture->Kind() == gkMetafile;
+    const QImage image = metafile ? QImage() : picture->Image();
+    const bool hasGraphic = picture->HasGraphic() && !natural.isEmpty() && (metafile || !image.isNull());
     if (hasGraphic) {
         const int pw = natural.width();
         const int ph = natural.height();
-        int l = FX, t = FY, r = FX1, b = FY1;
+        int l = X, t = Y, r = X1, b = Y1;
         canvas->save();
-        if (m_stretched) {
-            if (m_keepAspectRatio) {
-                const double kx = pw ? double(FDX) / pw : 0;
-                const double ky = ph ? double(FDY) / ph : 0;
+        if (view.Stretched()) {
+            if (view.KeepAspectRatio()) {
+                const double kx = pw ? double(DX) / pw : 0;
+                const double ky = ph ? double(DY) / ph : 0;
                 if (kx < ky)
                     b = t + int(kvxRound(ph * kx));
                 else
                     r = l + int(kvxRound(pw * ky));
-                if (m_center) {
-                    const int dx = (FDX + l - r) / 2;
-                    const int dy = (FDY + t - b) / 2;
+                if (view.Center()) {
+                    const int dx = (DX + l - r) / 2;
+                    const int dy = (DY + t - b) / 2;
                     l += dx, r += dx, t += dy, b += dy;
                 }
             }
         } else {
-            canvas->setClipRect(QRect(FX, FY, FDX, FDY), Qt::IntersectClip);
-            if (m_center) {
-                l += (FDX - int(kvxRound(scaleX * pw))) / 2;
-                t += (FDY - int(kvxRound(scaleY * ph))) / 2;
+            canvas->setClipRect(QRect(X, Y, DX, DY), Qt::IntersectClip);
+            if (view.Center()) {
+                l += (DX - int(kvxRound(args.ScaleX * pw))) / 2;
+                t += (DY - int(kvxRound(args.ScaleY * ph))) / 2;
             }
-            r = l + int(kvxRound(scaleX * pw));
-            b = t + int(kvxRound(scaleY * ph));
+            r = l + int(kvxRound(args.ScaleX * pw));
+            b = t + int(kvxRound(args.ScaleY * ph));
         }
         const QRect target(l, t, r - l, b - t);
         if (metafile) {
-            if (!kvxDrawMetafile(canvas, m_picture->Bytes(), target))
+            if (!kvxDrawMetafile(canvas, picture->Bytes(), target))
                 drawPlaceholder(canvas, target);
         } else {
-            const bool transparent = m_transparent && m_transparentColor != clNone;
-            const bool offscreen = IsPrinting() || m_hightQuality || (transparent && m_picture->Kind() != gkBitmap);
+            const TColor key = view.TransparentColor();
+            const bool transparent = view.Transparent() && key != clNone;
+            const bool offscreen = view.IsPrinting() || view.HightQuality() || (transparent && picture->Kind() != gkBitmap);
             QImage graphic = image;
-            if (offscreen && !transparent && m_transparentColor != clNone && image.hasAlphaChannel()) {
+            if (offscreen && !transparent && key != clNone && image.hasAlphaChannel()) {
                 // Rendered onto a bitmap prefilled with the transparent colour.
-                QImage flat(image.size(), IsPrinting() ? QImage::Format_RGB32 : QImage::Format_RGB888);
-                flat.fill(kvxQColor(m_transparentColor));
-                QPainter p(&flat);
-                p.drawImage(0, 0, image);
-                p.end();
+                QImage flat(image.size(), view.IsPrinting() ? QImage::Format_RGB32 : QImage::Format_RGB888);
+                flat.fill(kvxQColor(key));
+                QPainter painter(&flat);
+                painter.drawImage(0, 0, image);
+                painter.end();
                 graphic = flat;
             }
             if (transparent)
-                graphic = withoutColor(image, kvxQColor(m_transparentColor));
-            canvas->setRenderHint(QPainter::SmoothPixmapTransform, m_hightQuality);
+                graphic = withoutColor(image, kvxQColor(key));
+            canvas->setRenderHint(QPainter::SmoothPixmapTransform, view.HightQuality());
             canvas->drawImage(target, graphic);
         }
         canvas->restore();
-    } else if (IsDesigning()) {
-        canvas->drawImage(FX + 1, FY + 2, kvxResources().ObjectImages().Image(3));
+    } else if (args.Designing) {
+        canvas->drawImage(X + 1, Y + 2, kvxResources().ObjectImages().Image(3));
     }
-    PaintFrame();
-    PaintDesignCorners();
+    kvxPaintFrame(p);
+    kvxPaintDesignCorners(p);
 }

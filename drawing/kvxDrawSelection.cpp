@@ -1,19 +1,20 @@
+#include "drawing/kvxPaint.h"
+
+#include "model/kvxGeometry.h"
 #include "model/kvxLineView.h"
-#include "model/kvxReportComponent.h"
-#include "model/kvxSelection.h"
 
 #include <QPainter>
 
-void TkvxReportComponent::DrawSelectionMarks(QPainter *canvas, double scale)
+void kvxDrawSelectionMarks(const TkvxReportComponent &object, QPainter *canvas, double scale, bool singleSelection)
 {
-    if (!IsDesigning())
+    if (!object.IsDesigning())
         return;
     // Grips keep their size in screen pixels whatever the zoom.
     const int side = scale < 0.7 ? 3 : scale <= 1.7 ? 5 : 7;
-    const double l = AbsLeft();
-    const double t = AbsTop();
-    const double r = l + Width();
-    const double b = t + Height();
+    const double l = object.AbsLeft();
+    const double t = object.AbsTop();
+    const double r = l + object.Width();
+    const double b = t + object.Height();
     canvas->save();
     canvas->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     auto grip = [&](double x, double y) {
@@ -23,12 +24,12 @@ void TkvxReportComponent::DrawSelectionMarks(QPainter *canvas, double scale)
     };
     grip(l, t);
     grip(r, b);
-    if (!kvxCast<TkvxCustomLineView>(this)) {
+    if (!kvxCast<TkvxCustomLineView>(&object)) {
         grip(r, t);
         grip(l, b);
-        if (SelectList() && SelectList()->Count() == 1) {
-            const double mx = l + Width() / 2;
-            const double my = t + Height() / 2;
+        if (singleSelection) {
+            const double mx = l + object.Width() / 2;
+            const double my = t + object.Height() / 2;
             grip(mx, t);
             grip(mx, b);
             grip(l, my);

@@ -1,23 +1,123 @@
 #include "drawing/kvxDrawCanvas.h"
+#include "drawing/kvxViewPaint.h"
 
 #include "model/kvxShapeView.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-void TkvxShapeView::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+namespace {
+
+void drawOutline(const TkvxShapeView &shape, const TkvxViewPaint &p)
 {
-    PrepareDraw(canvas, scaleX, scaleY, offsetX, offsetY);
-    if (Frame()->Style() != fsDouble) {
-        paintShape(Frame()->Style());
+    QPainter *canvas = p.Canvas();
+    const TkvxShapeKind kind = shape.Shape();
+    const bool diagonal = kind == skDiagonal1 || kind == skDiagonal2;
+    const int x = p.R.X, y = p.R.Y, x1 = p.R.X1, y1 = p.R.Y1, dx = p.R.DX(), dy = p.R.DY();
+    const QRect box(x, y, x1 - x + 1, y1 - y + 1);
+    const int d = shape.Curve() != 0 ? int(kvxRound(shape.Curve() * p.Args.ScaleX * 10)) : qMin(dx, dy) / 4;
+    auto outlinePath = [&] {
+        QPainterPath path;
+        switch (kind) {
+        case skRoundRectangle:
+            path.addRoundedRect(box, d / 2.0, d / 2.0);
+            break;
+        case skEllipse:
+            path.addEllipse(box);
+            break;
+        case skTriangle:
+            path.addPolygon(QPolygon({QPoint(x1, y1), QPoint(x, y1), QPoint(x + dx / 2, y), QPoint(x1, y1)}));
+            break;
+        case skDiamond:
+            path.addPolygon(QPolygon({QPoint(x + dx / 2, y), QPoint(x1, y + dy / 2), QPoint(x + dx / 2, y1),
+                                      QPoint(x, y + dy / 2)}));
+            path.closeSubpath();
+            break;
+        default:
+            path.addRect(box);
+            break;
+        }
+        return path;
+    };
+    if (!diagonal && shape.Fill()->FillType() != ftBrush) {
+        // Gradient and glass fills are painted clipped to the outline.
+        canvas->save();
+        canvas->setClipPath(outlinePath(), Qt::IntersectClip);
+        kvxPaintBackground(p);
+        canvas->restore();
+        canvas->setBrush(Qt::NoBrush);
+    }
+    switch (kind) {
+    case skRectangle:
+        kvxRectangle(canvas, x, y, x1 + 1, y1 + 1);
+        break;
+    case skRoundRectangle:
+        kvxRoundRect(canvas, x, y, x1 + 1, y1 + 1, d);
+        break;
+    case skEllipse:
+        kvxEllipse(canvas, x, y, x1 + 1, y1 + 1);
+        break;
+    case skTriangle: {
+        const QPoint points[] = {{x1, y1}, {x, y1}, {x + dx / 2, y}, {x1, y1}};
+        canvas->drawPolygon(points, 4);
+        break;
+    }
+    case skDiamond: {
+        const QPoint points[] = {{x + dx / 2, y}, {x1, y + dy / 2}, {x + dx / 2, y1}, {x, y + dy / 2}};
+        canvas->drawPolygon(points, 4);
+        break;
+    }
+    case skDiagonal1:
+        kvxDrawThickLine(canvas, x, y1, x1, y, p.R.FrameWidth);
+        break;
+    case skDiagonal2:
+        kvxDrawThickLine(canvas, x, y, x1, y1, p.R.FrameWidth);
+        break;
+    }
+}
+
+void paintShape(const TkvxShapeView &shape, const TkvxViewPaint &p, TkvxFrameStyle penStyle)
+{
+    QPainter *canvas = p.Canvas();
+    const TColor frameColor = shape.Frame()->Color();
+    const auto brush = kvxCast<TkvxBrushFill>(shape.Fill());
+    const TBrushStyle brushStyle = brush ? brush->Style() : bsClear;
+    const TColor color = shape.Color();
+    const int frameWidth = p.R.FrameWidth;
+    QPen pen = frameColor == clNone ? QPen(Qt::NoPen) : kvxStylePen(frameColor, frameWidth, penStyle);
+    if (frameColor != clNone && frameWidth == 0)
+        pen.setWidth(0);
+    canvas->setPen(pen);
+    canvas->setBackgroundMode(Qt::TransparentMode);
+    if (brushStyle != bsSolid) {
+        if (color != clNone) {
+            canvas->setBrush(kvxQColor(color));
+            drawOutline(shape, p);
+        }
+        // Hatches appear in the frame colour.
+        canvas->setBrush(kvxHatchBrush(brushStyle, kvxQColor(frameColor)));
+        drawOutline(shape, p);
+    } else {
+        canvas->setBrush(color == clNone ? QBrush() : QBrush(kvxQColor(color)));
+        drawOutline(shape, p);
+    }
+}
+
+} // namespace
+
+void kvxPaintShape(const TkvxShapeView &shape, const TkvxPaintArgs &args)
+{
+    TkvxViewPaint p(shape, args);
+    if (shape.Frame()->Style() != fsDouble) {
+        paintShape(shape, p, shape.Frame()->Style());
         return;
     }
     // A double outline is two single solid outlines, the inner one moved in
     // by multiples of the frame width.
-    paintShape(fsSolid);
-    const double w = Frame()->Width();
-    double l = AbsLeft(), t = AbsTop(), wd = Width(), ht = Height();
-    switch (m_shape) {
+    paintShape(shape, p, fsSolid);
+    const double w = shape.Frame()->Width();
+    double l = shape.AbsLeft(), t = shape.AbsTop(), wd = shape.Width(), ht = shape.Height();
+    switch (shape.Shape()) {
     case skTriangle:
         l += 4 * w, t += 4 * w, wd -= 8 * w, ht -= 6 * w;
         break;
@@ -32,99 +132,6 @@ void TkvxShapeView::Draw(QPainter *canvas, double scaleX, double scaleY, double 
         l += 2 * w, t += 2 * w, wd -= 4 * w, ht -= 4 * w;
         break;
     }
-    PrepareDrawRect(l, t, wd, ht);
-    paintShape(fsSolid);
-}
-
-void TkvxShapeView::paintShape(TkvxFrameStyle penStyle)
-{
-    const TColor frameColor = Frame()->Color();
-    const auto brush = kvxCast<TkvxBrushFill>(Fill());
-    const TBrushStyle brushStyle = brush ? brush->Style() : bsClear;
-    const TColor color = Color();
-    QPen pen = frameColor == clNone ? QPen(Qt::NoPen) : kvxStylePen(frameColor, FFrameWidth, penStyle);
-    if (frameColor != clNone && FFrameWidth == 0)
-        pen.setWidth(0);
-    FCanvas->setPen(pen);
-    FCanvas->setBackgroundMode(Qt::TransparentMode);
-    if (brushStyle != bsSolid) {
-        if (color != clNone) {
-            FCanvas->setBrush(kvxQColor(color));
-            drawOutline();
-        }
-        // Hatches appear in the frame colour.
-        FCanvas->setBrush(kvxHatchBrush(brushStyle, kvxQColor(frameColor)));
-        drawOutline();
-    } else {
-        FCanvas->setBrush(color == clNone ? QBrush() : QBrush(kvxQColor(color)));
-        drawOutline();
-    }
-}
-
-void TkvxShapeView::drawOutline()
-{
-    const bool diagonal = m_shape == skDiagonal1 || m_shape == skDiagonal2;
-    const QRect box(FX, FY, FX1 - FX + 1, FY1 - FY + 1);
-    auto outlinePath = [&] {
-        QPainterPath path;
-        switch (m_shape) {
-        case skRoundRectangle: {
-            const int d = m_curve != 0 ? int(kvxRound(m_curve * FScaleX * 10)) : qMin(FDX, FDY) / 4;
-            path.addRoundedRect(box, d / 2.0, d / 2.0);
-            break;
-        }
-        case skEllipse:
-            path.addEllipse(box);
-            break;
-        case skTriangle:
-            path.addPolygon(QPolygon({QPoint(FX1, FY1), QPoint(FX, FY1), QPoint(FX + FDX / 2, FY), QPoint(FX1, FY1)}));
-            break;
-        case skDiamond:
-            path.addPolygon(QPolygon({QPoint(FX + FDX / 2, FY), QPoint(FX1, FY + FDY / 2), QPoint(FX + FDX / 2, FY1),
-                                      QPoint(FX, FY + FDY / 2)}));
-            path.closeSubpath();
-            break;
-        default:
-            path.addRect(box);
-            break;
-        }
-        return path;
-    };
-    if (!diagonal && Fill()->FillType() != ftBrush) {
-        // Gradient and glass fills are painted clipped to the outline.
-        FCanvas->save();
-        FCanvas->setClipPath(outlinePath(), Qt::IntersectClip);
-        PaintBackground();
-        FCanvas->restore();
-        FCanvas->setBrush(Qt::NoBrush);
-    }
-    switch (m_shape) {
-    case skRectangle:
-        kvxRectangle(FCanvas, FX, FY, FX1 + 1, FY1 + 1);
-        break;
-    case skRoundRectangle: {
-        const int d = m_curve != 0 ? int(kvxRound(m_curve * FScaleX * 10)) : qMin(FDX, FDY) / 4;
-        kvxRoundRect(FCanvas, FX, FY, FX1 + 1, FY1 + 1, d);
-        break;
-    }
-    case skEllipse:
-        kvxEllipse(FCanvas, FX, FY, FX1 + 1, FY1 + 1);
-        break;
-    case skTriangle: {
-        const QPoint points[] = {{FX1, FY1}, {FX, FY1}, {FX + FDX / 2, FY}, {FX1, FY1}};
-        FCanvas->drawPolygon(points, 4);
-        break;
-    }
-    case skDiamond: {
-        const QPoint points[] = {{FX + FDX / 2, FY}, {FX1, FY + FDY / 2}, {FX + FDX / 2, FY1}, {FX, FY + FDY / 2}};
-        FCanvas->drawPolygon(points, 4);
-        break;
-    }
-    case skDiagonal1:
-        kvxDrawThickLine(FCanvas, FX, FY1, FX1, FY, FFrameWidth);
-        break;
-    case skDiagonal2:
-        kvxDrawThickLine(FCanvas, FX, FY, FX1, FY1, FFrameWidth);
-        break;
-    }
+    p.R = kvxDeviceRect(shape, args, l, t, wd, ht);
+    paintShape(shape, p, fsSolid);
 }

@@ -1,5 +1,6 @@
 #include "drawing/kvxDrawCanvas.h"
 #include "drawing/kvxFontMap.h"
+#include "drawing/kvxViewPaint.h"
 
 #include "model/kvxSubreport.h"
 
@@ -8,12 +9,15 @@
 
 #include <cstdlib>
 
-void TkvxSubreport::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+void kvxPaintSubreport(const TkvxSubreport &subreport, const TkvxPaintArgs &args)
 {
-    TkvxView::Draw(canvas, scaleX, scaleY, offsetX, offsetY);
+    kvxPaintView(subreport, args);
     // The name in the object's own font, not zoomed.
-    const QFont font = kvxQtFont(*Font(), std::abs(Font()->Height()));
+    const TkvxDeviceRect r = kvxDeviceRect(subreport, args);
+    QPainter *canvas = args.Canvas;
+    const TkvxFont *f = subreport.Font();
+    const QFont font = kvxQtFont(*f, std::abs(f->Height()));
     canvas->setFont(font);
-    canvas->setPen(kvxQColor(Font()->Color()));
-    canvas->drawText(QPointF(FX + 2, FY + 2 + QFontMetrics(font).ascent()), Name());
+    canvas->setPen(kvxQColor(f->Color()));
+    canvas->drawText(QPointF(r.X + 2, r.Y + 2 + QFontMetrics(font).ascent()), subreport.Name());
 }

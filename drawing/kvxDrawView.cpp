@@ -1,93 +1,98 @@
 #include "drawing/kvxDrawCanvas.h"
+#include "drawing/kvxViewPaint.h"
 
 #include "model/kvxDataPage.h"
 #include "model/kvxView.h"
 
 #include <QPainter>
+#include <QRect>
 
-void TkvxView::PrepareDraw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+TkvxDeviceRect kvxDeviceRect(const TkvxView &view, const TkvxPaintPlace &place)
 {
-    FCanvas = canvas;
-    FScaleX = scaleX;
-    FScaleY = scaleY;
-    FOffsetX = offsetX;
-    FOffsetY = offsetY;
-    PrepareDrawRect(AbsLeft(), AbsTop(), Width(), Height());
+    return kvxDeviceRect(view, place, view.AbsLeft(), view.AbsTop(), view.Width(), view.Height());
 }
 
-void TkvxView::PrepareDrawRect(double absLeft, double absTop, double width, double height)
+TkvxDeviceRect kvxDeviceRect(const TkvxView &view, const TkvxPaintPlace &place, double absLeft, double absTop,
+                             double width, double height)
 {
-    FX = int(kvxRound(FOffsetX + FScaleX * absLeft));
-    FY = int(kvxRound(FOffsetY + FScaleY * absTop));
-    FX1 = int(kvxRound(FOffsetX + FScaleX * (absLeft + width)));
-    FY1 = int(kvxRound(FOffsetY + FScaleY * (absTop + height)));
-    if (Frame()->DropShadow()) {
-        FX1 -= int(kvxRound(FScaleX * Frame()->ShadowWidth()));
-        FY1 -= int(kvxRound(FScaleY * Frame()->ShadowWidth()));
+    TkvxDeviceRect r;
+    r.X = int(kvxRound(place.OffsetX + place.ScaleX * absLeft));
+    r.Y = int(kvxRound(place.OffsetY + place.ScaleY * absTop));
+    r.X1 = int(kvxRound(place.OffsetX + place.ScaleX * (absLeft + width)));
+    r.Y1 = int(kvxRound(place.OffsetY + place.ScaleY * (absTop + height)));
+    const TkvxFrame *frame = view.Frame();
+    if (frame->DropShadow()) {
+        r.X1 -= int(kvxRound(place.ScaleX * frame->ShadowWidth()));
+        r.Y1 -= int(kvxRound(place.ScaleY * frame->ShadowWidth()));
     }
-    FDX = FX1 - FX;
-    FDY = FY1 - FY;
-    FFrameWidth = int(kvxRound(FScaleX * Frame()->Width()));
+    r.FrameWidth = int(kvxRound(place.ScaleX * frame->Width()));
+    return r;
 }
 
-void TkvxView::PaintBackground()
+TkvxViewPaint::TkvxViewPaint(const TkvxView &view, const TkvxPaintArgs &args)
+    : View(view), Args(args), R(kvxDeviceRect(view, args))
 {
-    if ((FObjAsMetafile && !FDrawFillOnMetaFile) || DrawAsMask())
+}
+
+void kvxPaintBackground(const TkvxViewPaint &p)
+{
+    if ((p.Args.AsMetafile && !p.Args.DrawFillOnMetafile) || p.View.DrawAsMask())
         return;
     // The fill reaches the outer edge of thick frame lines.
-    const TkvxFrameTypes typ = Frame()->Typ();
-    const double w = Frame()->Width();
-    const int wx = int(kvxRound(w * FScaleX));
-    const int wy = int(kvxRound(w * FScaleY));
-    const int x0 = typ.Contains(ftLeft) ? FX - int(kvxRound(w * FScaleX / 2)) : FX;
-    const int y0 = typ.Contains(ftTop) ? FY - int(kvxRound(w * FScaleY / 2)) : FY;
-    const int x1 = typ.Contains(ftRight) ? FX1 + int(kvxRound(w * FScaleX / 2)) + wx % 2 : FX1;
-    const int y1 = typ.Contains(ftBottom) ? FY1 + int(kvxRound(w * FScaleY / 2)) + wy % 2 : FY1;
-    Fill()->Draw(FCanvas, x0, y0, x1, y1, FScaleX, FScaleY);
+    const TkvxFrame *frame = p.View.Frame();
+    const TkvxFrameTypes typ = frame->Typ();
+    const double w = frame->Width();
+    const double sx = p.Args.ScaleX;
+    const double sy = p.Args.ScaleY;
+    const int wx = int(kvxRound(w * sx));
+    const int wy = int(kvxRound(w * sy));
+    const TkvxDeviceRect &r = p.R;
+    const int x0 = typ.Contains(ftLeft) ? r.X - int(kvxRound(w * sx / 2)) : r.X;
+    const int y0 = typ.Contains(ftTop) ? r.Y - int(kvxRound(w * sy / 2)) : r.Y;
+    const int x1 = typ.Contains(ftRight) ? r.X1 + int(kvxRound(w * sx / 2)) + wx % 2 : r.X1;
+    const int y1 = typ.Contains(ftBottom) ? r.Y1 + int(kvxRound(w * sy / 2)) + wy % 2 : r.Y1;
+    kvxDrawFill(*p.View.Fill(), p.Canvas(), x0, y0, x1, y1);
 }
 
-void TkvxView::PaintFrame()
+void kvxPaintFrame(const TkvxViewPaint &p)
 {
-    if (!FObjAsMetafile)
-        Frame()->Draw(FCanvas, FX, FY, FX1, FY1, FScaleX, FScaleY);
-    PaintEditorDecorations();
+    if (!p.Args.AsMetafile)
+        kvxDrawFrame(*p.View.Frame(), p.Canvas(), p.R.X, p.R.Y, p.R.X1, p.R.Y1, p.Args.ScaleX, p.Args.ScaleY);
+    kvxPaintEditorDecorations(p);
 }
 
-void TkvxView::PaintEditorDecorations()
+void kvxPaintEditorDecorations(const TkvxViewPaint &p)
 {
-    if (TkvxComponentEditorsManager *editors = ComponentEditors())
-        editors->DrawCustomEditor(FCanvas, QRect(QPoint(FX, FY), QPoint(FX1, FY1)));
+    if (p.Args.Decorator)
+        p.Args.Decorator->DrawCustomEditor(p.View, p.Canvas(), QRect(QPoint(p.R.X, p.R.Y), QPoint(p.R.X1, p.R.Y1)));
 }
 
-void TkvxView::PaintDesignCorners()
+void kvxPaintDesignCorners(const TkvxViewPaint &p)
 {
-    if (!IsDesigning() || kvxCast<TkvxDataPage>(Page()))
+    if (!p.Args.Designing || kvxCast<TkvxDataPage>(p.View.Page()))
         return;
     const TkvxFrameTypes all{ftLeft, ftRight, ftTop, ftBottom};
-    if (Frame()->Typ() == all)
+    if (p.View.Frame()->Typ() == all)
         return;
+    QPainter *canvas = p.Canvas();
+    const int x = p.R.X, y = p.R.Y, x1 = p.R.X1, y1 = p.R.Y1;
     QPen pen(Qt::black, 1);
     pen.setCapStyle(Qt::FlatCap);
-    FCanvas->setPen(pen);
-    kvxLineTo(FCanvas, FX, FY + 3, FX, FY);
-    kvxLineTo(FCanvas, FX, FY, FX + 4, FY);
-    kvxLineTo(FCanvas, FX, FY1 - 3, FX, FY1);
-    kvxLineTo(FCanvas, FX, FY1, FX + 4, FY1);
-    kvxLineTo(FCanvas, FX1 - 3, FY, FX1, FY);
-    kvxLineTo(FCanvas, FX1, FY, FX1, FY + 4);
-    kvxLineTo(FCanvas, FX1 - 3, FY1, FX1, FY1);
-    kvxLineTo(FCanvas, FX1, FY1, FX1, FY1 - 4);
+    canvas->setPen(pen);
+    kvxLineTo(canvas, x, y + 3, x, y);
+    kvxLineTo(canvas, x, y, x + 4, y);
+    kvxLineTo(canvas, x, y1 - 3, x, y1);
+    kvxLineTo(canvas, x, y1, x + 4, y1);
+    kvxLineTo(canvas, x1 - 3, y, x1, y);
+    kvxLineTo(canvas, x1, y, x1, y + 4);
+    kvxLineTo(canvas, x1 - 3, y1, x1, y1);
+    kvxLineTo(canvas, x1, y1, x1, y1 - 4);
 }
 
-void TkvxView::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
+void kvxPaintView(const TkvxView &view, const TkvxPaintArgs &args)
 {
-    PrepareDraw(canvas, scaleX, scaleY, offsetX, offsetY);
-    PaintBackground();
-    PaintFrame();
-    PaintDesignCorners();
-}
-
-void TkvxView::DrawClipped(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY)
-{
-    Draw(canvas, scaleX, scaleY, offsetX, offsetY);
+    const TkvxViewPaint p(view, args);
+    kvxPaintBackground(p);
+    kvxPaintFrame(p);
+    kvxPaintDesignCorners(p);
 }

@@ -98,9 +98,3 @@ TkvxDrawText &kvxDrawText()
     static TkvxDrawText engine;
     return engine;
 }
-
-TkvxDrawText *TkvxComponent::GetDrawTextObject() const
-{
-    TkvxReport *report = Report();
-    return report && report->TextEngine() ? report->TextEngine() : &kvxDrawText();
-}

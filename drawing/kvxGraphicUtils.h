@@ -4,6 +4,7 @@
 #include "drawing/kvxTextCanvas.h"
 #include "drawing/kvxTextRun.h"
 #include "model/kvxMemoView.h"
+#include "model/kvxRendering.h"
 
 #include <QList>
 #include <QRecursiveMutex>
@@ -27,11 +28,11 @@ constexpr int kvxLineEndsParagraph = 2;
 // justification, rotation, right-to-left reading, clipping and ruled
 // underlines. Callers hold Lock from set-up to the end of a paint or
 // measurement: the state is spread over several calls.
-class TkvxDrawText
+class TkvxDrawText : public TkvxTextEngine
 {
 public:
     TkvxDrawText();
-    ~TkvxDrawText();
+    ~TkvxDrawText() override;
     TkvxDrawText(const TkvxDrawText &) = delete;
     TkvxDrawText &operator=(const TkvxDrawText &) = delete;
 

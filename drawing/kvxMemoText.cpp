@@ -1,4 +1,7 @@
+#include "drawing/kvxMemoText.h"
+
 #include "drawing/kvxGraphicUtils.h"
+#include "drawing/kvxPaint.h"
 
 #include "model/kvxColors.h"
 #include "model/kvxDataSet.h"
@@ -39,20 +42,18 @@ double framePadding(const TkvxFrame *frame, double gap, TkvxFrameType first, Tkv
     return padding;
 }
 
-}
-
-TkvxIntRect TkvxCustomMemoView::textRectAt(double scaleX, double scaleY, double offsetX, double offsetY) const
+TkvxIntRect textRectAt(const TkvxCustomMemoView &memo, double scaleX, double scaleY, double offsetX, double offsetY)
 {
-    const TkvxFrame *frame = Frame();
+    const TkvxFrame *frame = memo.Frame();
     const double fw = frame->Width();
     const TkvxFrameTypes typ = frame->Typ();
     const double shadow = frame->DropShadow() ? frame->ShadowWidth() : 0;
-    const int l = roundInt(offsetX + scaleX * AbsLeft());
-    const int t = roundInt(offsetY + scaleY * AbsTop());
-    const int r = l + roundInt(scaleX * (Width() - shadow));
-    const int b = t + roundInt(scaleY * (Height() - shadow));
-    const int gx = roundInt(scaleX * GapX());
-    const int gy = roundInt(scaleY * GapY());
+    const int l = roundInt(offsetX + scaleX * memo.AbsLeft());
+    const int t = roundInt(offsetY + scaleY * memo.AbsTop());
+    const int r = l + roundInt(scaleX * (memo.Width() - shadow));
+    const int b = t + roundInt(scaleY * (memo.Height() - shadow));
+    const int gx = roundInt(scaleX * memo.GapX());
+    const int gy = roundInt(scaleY * memo.GapY());
     TkvxIntRect rect;
     rect.Left = l + gx + (typ.Contains(ftLeft) ? roundInt((scaleX * fw - 1) / 2) : 0);
     rect.Top = t + gy + (typ.Contains(ftTop) ? roundInt((scaleY * fw - 1) / 2) : 0);
@@ -61,139 +62,130 @@ TkvxIntRect TkvxCustomMemoView::textRectAt(double scaleX, double scaleY, double 
     return rect;
 }
 
-double TkvxCustomMemoView::horizontalPadding() const
+double horizontalPadding(const TkvxCustomMemoView &memo)
 {
-    return framePadding(Frame(), GapX(), ftLeft, ftRight);
+    return framePadding(memo.Frame(), memo.GapX(), ftLeft, ftRight);
 }
 
-double TkvxCustomMemoView::verticalPadding() const
+double verticalPadding(const TkvxCustomMemoView &memo)
 {
-    return framePadding(Frame(), GapY(), ftTop, ftBottom);
+    return framePadding(memo.Frame(), memo.GapY(), ftTop, ftBottom);
 }
 
-QStringList TkvxCustomMemoView::paintLines() const
+QStringList paintLines(const TkvxCustomMemoView &memo, bool designing)
 {
     // The designer shows a field-bound object by the field it prints.
-    if (IsDesigning() && IsDataField())
-        return {QLatin1Char('[') + DataSet()->UserName() + QLatin1String(".\"") + DataField() + QLatin1String("\"]")};
-    return Memo()->Lines();
+    if (designing && memo.IsDataField())
+        return {QLatin1Char('[') + memo.DataSet()->UserName() + QLatin1String(".\"") + memo.DataField()
+                + QLatin1String("\"]")};
+    return memo.Memo()->Lines();
 }
 
-void TkvxCustomMemoView::setTextFormat(TkvxDrawText &engine) const
+// Font, options and spacing: what measuring and painting both give the engine.
+void setTextFormat(const TkvxCustomMemoView &memo, TkvxDrawText &engine)
 {
-    engine.SetFont(*Font());
-    engine.SetOptions(WordWrap(), AllowHTMLTags(), RTLReading(), WordBreak(), Clipped(), Wysiwyg(), Rotation());
-    engine.SetGaps(ParagraphGap(), CharSpacing(), LineSpacing());
+    engine.SetFont(*memo.Font());
+    engine.SetOptions(memo.WordWrap(), memo.AllowHTMLTags(), memo.RTLReading(), memo.WordBreak(), memo.Clipped(),
+                      memo.Wysiwyg(), memo.Rotation());
+    engine.SetGaps(memo.ParagraphGap(), memo.CharSpacing(), memo.LineSpacing());
 }
 
-void TkvxCustomMemoView::prepareTextEngine(TkvxDrawText &engine, const QStringList &lines)
+void prepareTextEngine(const TkvxCustomMemoView &memo, TkvxDrawText &engine, const QStringList &lines,
+                       double scaleX, double scaleY, const TkvxIntRect &textRect, const TkvxIntRect &scaledRect)
 {
-    engine.SetUseDefaultCharset(UseDefaultCharset());
-    engine.SetUseMonoFont(DrawAsMask());
-    setTextFormat(engine);
-    engine.SetDimensions(m_textScaleX, m_textScaleY, IsPrinting() ? m_printScale : 1, m_textRect, m_scaledRect);
-    engine.SetText(lines, FirstParaBreak());
-    engine.SetParaBreaks(FirstParaBreak(), LastParaBreak());
+    engine.SetUseDefaultCharset(memo.UseDefaultCharset());
+    engine.SetUseMonoFont(memo.DrawAsMask());
+    setTextFormat(memo, engine);
+    engine.SetDimensions(scaleX, scaleY, memo.IsPrinting() ? memo.PrintScale() : 1, textRect, scaledRect);
+    engine.SetText(lines, memo.FirstParaBreak());
+    engine.SetParaBreaks(memo.FirstParaBreak(), memo.LastParaBreak());
 }
 
-void TkvxCustomMemoView::applyAutoWidth()
+} // namespace
+
+TkvxDrawText &kvxTextEngineOf(const TkvxComponent &object)
 {
-    const double width = CalcWidth();
-    const double old = Width();
-    if (width == old)
-        return;
-    if (HAlign() == haRight)
-        SetLeft(Left() + old - width);
-    else if (HAlign() == haCenter)
-        SetLeft(Left() + (old - width) / 2);
-    SetWidth(width);
-    if (Parent())
-        Parent()->AlignChildren();
-    // The device rectangle of this paint follows the new geometry.
-    PrepareDrawRect(AbsLeft(), AbsTop(), Width(), Height());
+    // Engines are made by this layer only, so the model's handle is one of ours.
+    TkvxTextEngine *engine = object.GetDrawTextObject();
+    return engine ? static_cast<TkvxDrawText &>(*engine) : kvxDrawText();
 }
 
-void TkvxCustomMemoView::PrepareTextRects(double scaleX, double scaleY, double offsetX, double offsetY)
+TkvxIntRect kvxMemoTextRect(const TkvxCustomMemoView &memo, const TkvxPaintPlace &place)
 {
-    if (AutoWidth() && !IsDesigning())
-        applyAutoWidth();
-    m_textScaleX = scaleX;
-    m_textScaleY = scaleY;
-    m_scaledRect = textRectAt(scaleX, scaleY, offsetX, offsetY);
-    m_textRect = textRectAt(1, 1, 0, 0);
+    return textRectAt(memo, place.ScaleX, place.ScaleY, place.OffsetX, place.OffsetY);
 }
 
-void TkvxCustomMemoView::PaintText(QPainter *canvas)
+void kvxPaintMemoText(const TkvxCustomMemoView &memo, const TkvxPaintArgs &args)
 {
+    QPainter *canvas = args.Canvas;
     if (!canvas)
         return;
-    const QStringList lines = paintLines();
+    const QStringList lines = paintLines(memo, args.Designing);
     TkvxDrawTextLocker locker;
-    TkvxDrawText &engine = *GetDrawTextObject();
-    prepareTextEngine(engine, lines);
-    if (UnderlinesTextMode() != ulmNone && ReducedAngle() == 0) {
-        const TColor color = Frame()->Color();
+    TkvxDrawText &engine = kvxTextEngineOf(memo);
+    prepareTextEngine(memo, engine, lines, args.ScaleX, args.ScaleY, textRectAt(memo, 1, 1, 0, 0),
+                      kvxMemoTextRect(memo, args));
+    if (memo.UnderlinesTextMode() != ulmNone && memo.ReducedAngle() == 0) {
+        const TColor color = memo.Frame()->Color();
         if (color == clNone) {
             canvas->setPen(Qt::NoPen);
         } else {
             const TColor rgb = kvxColorToRGB(color);
-            QPen pen(QColor(kvxRed(rgb), kvxGreen(rgb), kvxBlue(rgb)), qMax(1, roundInt(m_textScaleX * Frame()->Width())));
+            QPen pen(QColor(kvxRed(rgb), kvxGreen(rgb), kvxBlue(rgb)),
+                     qMax(1, roundInt(args.ScaleX * memo.Frame()->Width())));
             pen.setCapStyle(Qt::FlatCap);
             canvas->setPen(pen);
         }
         canvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     std::optional<TkvxPainterVectorCanvas> recorder;
-    if (FVC) {
-        recorder.emplace(FVC);
+    if (args.VC) {
+        recorder.emplace(args.VC);
         engine.SetVC(&*recorder);
     }
-    engine.DrawText(canvas, HAlign(), VAlign(), UnderlinesTextMode());
+    engine.DrawText(canvas, memo.HAlign(), memo.VAlign(), memo.UnderlinesTextMode());
     engine.SetVC(nullptr);
 }
 
-double TkvxCustomMemoView::CalcHeight()
+double kvxMemoCalcHeight(const TkvxCustomMemoView &memo)
 {
     TkvxDrawTextLocker locker;
-    TkvxDrawText &engine = *GetDrawTextObject();
-    setTextFormat(engine);
-    const bool sideways = isSideways(ReducedAngle());
-    if (sideways || AutoWidth()) {
+    TkvxDrawText &engine = kvxTextEngineOf(memo);
+    setTextFormat(memo, engine);
+    const bool sideways = isSideways(memo.ReducedAngle());
+    if (sideways || memo.AutoWidth()) {
         engine.SetDimensions(1, 1, 1, kUnbounded, kUnbounded);
     } else {
-        m_textRect = textRectAt(1, 1, 0, 0);
-        engine.SetDimensions(1, 1, 1, m_textRect, m_textRect);
+        const TkvxIntRect rect = textRectAt(memo, 1, 1, 0, 0);
+        engine.SetDimensions(1, 1, 1, rect, rect);
     }
-    engine.SetText(Memo()->Lines(), false);
-    return kvxRound((sideways ? engine.CalcWidth() : engine.CalcHeight()) + verticalPadding());
+    engine.SetText(memo.Memo()->Lines(), false);
+    return kvxRound((sideways ? engine.CalcWidth() : engine.CalcHeight()) + verticalPadding(memo));
 }
 
-double TkvxCustomMemoView::CalcWidth()
+double kvxMemoCalcWidth(const TkvxCustomMemoView &memo)
 {
     TkvxDrawTextLocker locker;
-    TkvxDrawText &engine = *GetDrawTextObject();
-    setTextFormat(engine);
-    const bool sideways = isSideways(ReducedAngle());
+    TkvxDrawText &engine = kvxTextEngineOf(memo);
+    setTextFormat(memo, engine);
+    const bool sideways = isSideways(memo.ReducedAngle());
     if (sideways) {
-        m_textRect = textRectAt(1, 1, 0, 0);
-        engine.SetDimensions(1, 1, 1, m_textRect, m_textRect);
+        const TkvxIntRect rect = textRectAt(memo, 1, 1, 0, 0);
+        engine.SetDimensions(1, 1, 1, rect, rect);
     } else {
         engine.SetDimensions(1, 1, 1, kUnbounded, kUnbounded);
     }
-    engine.SetText(Memo()->Lines(), false);
-    return kvxRound((sideways ? engine.CalcHeight() : engine.CalcWidth()) + horizontalPadding());
+    engine.SetText(memo.Memo()->Lines(), false);
+    return kvxRound((sideways ? engine.CalcHeight() : engine.CalcWidth()) + horizontalPadding(memo));
 }
 
-QString TkvxCustomMemoView::WrapText(bool wrapWords, QStringList *paraText, QList<int> *paraFlags)
+QString kvxMemoWrapText(const TkvxCustomMemoView &memo, bool wrapWords, QStringList *paraText, QList<int> *paraFlags)
 {
     TkvxDrawTextLocker locker;
-    TkvxDrawText &engine = *GetDrawTextObject();
-    m_textScaleX = 1;
-    m_textScaleY = 1;
-    m_textRect = textRectAt(1, 1, 0, 0);
-    m_scaledRect = m_textRect;
-    prepareTextEngine(engine, Memo()->Lines());
-    const QString result = wrapWords ? engine.WrappedText() : engine.DeleteTags(Text());
+    TkvxDrawText &engine = kvxTextEngineOf(memo);
+    const TkvxIntRect rect = textRectAt(memo, 1, 1, 0, 0);
+    prepareTextEngine(memo, engine, memo.Memo()->Lines(), 1, 1, rect, rect);
+    const QString result = wrapWords ? engine.WrappedText() : engine.DeleteTags(memo.Text());
     if (paraText) {
         *paraText = result.split(QStringLiteral("\r\n"));
         if (paraFlags) {

@@ -1,6 +1,7 @@
 #include "drawing/kvxPagePainter.h"
 
 #include "drawing/kvxDrawCanvas.h"
+#include "drawing/kvxPaint.h"
 
 #include "resources/kvxRes.h"
 #include "model/kvxBand.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr double kPixelsPerMM = 3.77953;
-// The caption strip above each band on the 1 cm grid: 5 mm.
-constexpr double kBandHeader = 5 * kPixelsPerMM;
 
 int mmToPixels(double mm)
 {
@@ -66,7 +65,7 @@ void paintGrid(QPainter *p, const QSize &size, double zoom, bool lcd)
     }
 }
 
-void paintColumns(QPainter *p, TkvxReportPage *page, const QSize &size, double zoom)
+void paintColumns(QPainter *p, const TkvxReportPage *page, const QSize &size, double zoom)
 {
     if (page->Columns() <= 1)
         return;
@@ -78,7 +77,7 @@ void paintColumns(QPainter *p, TkvxReportPage *page, const QSize &size, double z
     }
 }
 
-void paintGuides(QPainter *p, TkvxReportPage *page, const QSize &size, double zoom)
+void paintGuides(QPainter *p, const TkvxReportPage *page, const QSize &size, double zoom)
 {
     const QColor color = kvxQColor(0xFFCC00);
     for (const QString &line : page->HGuides()->Lines())
@@ -87,7 +86,20 @@ void paintGuides(QPainter *p, TkvxReportPage *page, const QSize &size, double zo
         p->fillRect(QRect(int(kvxRound(parseNumber(line) * zoom)), 0, 1, size.height()), color);
 }
 
-bool hasScriptEvents(TkvxReportComponent *object)
+// Every printable object of the page in tree order, parents before their
+// children, without the parts that live inside another object.
+template <typename F>
+void paintTree(const TkvxComponent *parent, F &&paint)
+{
+    for (const TkvxComponent *c : parent->Objects()) {
+        auto object = kvxCast<TkvxReportComponent>(c);
+        if (object && !object->kvComponentStyle().Contains(csContained))
+            paint(object);
+        paintTree(c, paint);
+    }
+}
+
+bool hasScriptEvents(const TkvxReportComponent *object)
 {
     if (!object->OnBeforePrint().isEmpty() || !object->OnAfterPrint().isEmpty() || !object->OnAfterData().isEmpty()
         || !object->OnPreviewClick().isEmpty())
@@ -97,7 +109,7 @@ bool hasScriptEvents(TkvxReportComponent *object)
 }
 
 // A small red wedge at the top-left of an object that has script events.
-void paintEventMark(QPainter *p, TkvxReportComponent *object, double zoom, double bandHeader)
+void paintEventMark(QPainter *p, const TkvxReportComponent *object, double zoom, double bandHeader)
 {
     double top = object->AbsTop() + 1;
     if (auto band = kvxCast<TkvxBand>(object); band && !band->Vertical())
@@ -109,36 +121,31 @@ void paintEventMark(QPainter *p, TkvxReportComponent *object, double zoom, doubl
         p->fillRect(QRect(x + k, y + k, qMax(1, int(kvxRound(lengths[k] * zoom))), 1), Qt::red);
 }
 
-void paintObjects(QPainter *p, TkvxReportPage *page, double zoom, double bandHeader, const TkvxPageRenderOptions &options)
+void paintObjects(QPainter *p, const TkvxReportPage *page, double zoom, double bandHeader, const TkvxPageRenderOptions &options)
 {
-    page->AlignChildren();
-    const QList<TkvxComponent *> objects = page->AllObjects();
-    QList<TkvxReportComponent *> painted;
-    for (TkvxComponent *c : objects) {
-        auto object = kvxCast<TkvxReportComponent>(c);
-        if (!object || object->kvComponentStyle().Contains(csContained))
-            continue;
-        object->SetIsDesigning(true);
-        if (auto band = kvxCast<TkvxBand>(object))
-            band->SetBandDesignHeader(bandHeader);
-        object->InteractiveDraw(p, zoom, zoom, 0, 0, false);
+    QList<const TkvxReportComponent *> painted;
+    const TkvxPaintPlace place{p, zoom, zoom, 0, 0};
+    paintTree(page, [&](const TkvxReportComponent *object) {
+        TkvxPaintArgs args = kvxPaintArgs(*object, place);
+        args.Decorator = options.Decorator;
+        kvxInteractiveDraw(*object, args, false);
         if (hasScriptEvents(object))
             paintEventMark(p, object, zoom, bandHeader);
         if (object->IsAncestor())
             p->drawImage(QPoint(int(kvxRound((object->AbsLeft() + 2) * zoom)), int(kvxRound((object->AbsTop() + 1) * zoom))),
                          kvxResources().MainButtonImages().Image(99));
         painted.append(object);
-    }
-    if (!options.ShowSelection)
+    });
+    if (!options.ShowSelection || !options.IsSelected)
         return;
-    for (TkvxReportComponent *object : painted)
-        if (object->IsSelected())
-            object->DrawSelectionMarks(p, zoom);
+    for (const TkvxReportComponent *object : painted)
+        if (options.IsSelected(object))
+            kvxDrawSelectionMarks(*object, p, zoom, options.SingleSelection);
 }
 
 } // namespace
 
-TkvxPageLayout kvxPageLayout(TkvxReportPage *page, double zoom)
+TkvxPageLayout kvxPageLayout(const TkvxReportPage *page, double zoom)
 {
     const double heightMM = page->LargeDesignHeight() ? page->PaperHeight() * 8 : page->PaperHeight();
     const int width = mmToPixels(page->PaperWidth());
@@ -157,7 +164,7 @@ TkvxPageLayout kvxPageLayout(TkvxReportPage *page, double zoom)
     return layout;
 }
 
-void kvxPaintPage(QPainter *painter, TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options)
+void kvxPaintPage(QPainter *painter, const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options)
 {
     const TkvxPageLayout layout = kvxPageLayout(page, zoom);
     const QColor color = kvxQColor(options.Color);
@@ -172,15 +179,18 @@ void kvxPaintPage(QPainter *painter, TkvxReportPage *page, double zoom, const Tk
     painter->fillRect(QRect(QPoint(0, 0), size), color);
     if (options.ShowGrid)
         paintGrid(painter, size, zoom, options.GridLCD);
-    page->Draw(painter, zoom, zoom, -layout.MarginLeft * zoom, -layout.MarginTop * zoom);
+    TkvxPaintArgs pageArgs = kvxPaintArgs(*page, TkvxPaintPlace{painter, zoom, zoom, -layout.MarginLeft * zoom,
+                                                                 -layout.MarginTop * zoom});
+    pageArgs.Decorator = options.Decorator;
+    kvxDrawPage(*page, pageArgs);
     paintColumns(painter, page, size, zoom);
-    paintObjects(painter, page, zoom, options.ShowBandCaptions ? kBandHeader : 0, options);
+    paintObjects(painter, page, zoom, options.ShowBandCaptions ? kvxBandCaptionHeight : 0, options);
     if (options.ShowGuides)
         paintGuides(painter, page, size, zoom);
     painter->restore();
 }
 
-QImage kvxRenderPage(TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options)
+QImage kvxRenderPage(const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options)
 {
     QImage image(kvxPageLayout(page, zoom).Sheet, QImage::Format_RGB32);
     image.fill(Qt::white);

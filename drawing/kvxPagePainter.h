@@ -5,7 +5,11 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
+
 class QPainter;
+class TkvxComponent;
+class TkvxPaintDecorator;
 class TkvxReportPage;
 
 // What the designer shows besides the page's own objects.
@@ -16,6 +20,11 @@ struct TkvxPageRenderOptions {
     bool ShowGuides = true;         // the page's guides
     bool ShowSelection = true;      // grips of the selected objects
     TColor Color = clWhite;         // the sheet and the surface
+    // The designer's selection: which objects get grips, and whether one
+    // object is selected alone (it then has eight grips).
+    std::function<bool(const TkvxComponent *)> IsSelected;
+    bool SingleSelection = true;
+    const TkvxPaintDecorator *Decorator = nullptr;   // the in-place editors
 };
 
 // Where the parts of a page lie at a zoom, in device pixels from the sheet's corner.
@@ -26,9 +35,12 @@ struct TkvxPageLayout {
     double MarginTop = 0;
 };
 
-TkvxPageLayout kvxPageLayout(TkvxReportPage *page, double zoom);
+TkvxPageLayout kvxPageLayout(const TkvxReportPage *page, double zoom);
+// The caption strip above each band on the 1 cm grid: 5 mm.
+constexpr double kvxBandCaptionHeight = 5 * 3.77953;
+
 // Paints the page as the designer shows it, the sheet's top-left corner at
-// the painter's origin. Bands and objects are marked as designing and bands
-// get their caption height.
-void kvxPaintPage(QPainter *painter, TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options);
-QImage kvxRenderPage(TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options);
+// the painter's origin. Only reads the page: it is prepared beforehand
+// (kvxPrepareDesignView, with the caption height the options show).
+void kvxPaintPage(QPainter *painter, const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options);
+QImage kvxRenderPage(const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options);

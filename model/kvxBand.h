@@ -90,7 +90,6 @@ public:
     TkvxComponent *GetContainedComponent(double x, double y, TkvxComponent *candidate = nullptr) override;
     QString GetDescription() const override;
     // Paints only in the designer: fill, outline and the caption strip.
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
 
     // Engine bookkeeping; this program runs no reports and keeps them as plain values.
     QList<TkvxBand *> SubBands;

@@ -4,6 +4,7 @@
 #include "model/kvxCustomDesigner.h"
 #include "model/kvxNameIndex.h"
 #include "model/kvxPage.h"
+#include "model/kvxRendering.h"
 #include "model/kvxReport.h"
 #include "model/kvxSelection.h"
 #include "model/kvxTreeObserver.h"
@@ -427,6 +428,15 @@ TkvxReport *TkvxComponent::GetGlobalReport() const
         if (TkvxReport *r = c->RecordedReport())
             return r;
     return nullptr;
+}
+
+TkvxTextEngine *TkvxComponent::GetDrawTextObject() const
+{
+    if (TkvxReport *report = Report())
+        if (TkvxTextEngine *engine = report->TextEngine())
+            return engine;
+    TkvxRendering *r = kvxRendering();
+    return r ? r->SharedTextEngine() : nullptr;
 }
 
 TkvxDataSet *TkvxComponent::FindDataSet(TkvxDataSet *dataSet, const QString &name) const

@@ -16,7 +16,7 @@ class QIODevice;
 class TkvxReport;
 class TkvxPage;
 class TkvxDataSet;
-class TkvxDrawText;
+class TkvxTextEngine;
 class TkvxNameIndex;
 class TkvxSelectedObjectsList;
 class TkvxStyles;
@@ -79,7 +79,7 @@ public:
     TkvxComponent *TopParent() const;
     TkvxReport *GetGlobalReport() const;
     // The report's text engine, or the process-wide one outside a report.
-    TkvxDrawText *GetDrawTextObject() const;
+    TkvxTextEngine *GetDrawTextObject() const;
     virtual void Clear();
     TkvxComponent *FindObject(const QString &name);
     TkvxDataSet *FindDataSet(TkvxDataSet *dataSet, const QString &name) const;
@@ -162,8 +162,6 @@ public:
     void SetOriginalComponent(TkvxComponent *value) { m_originalComponent = value; }
     TkvxRect OriginalRect() const { return m_originalRect; }
     void SetOriginalRect(const TkvxRect &value) { m_originalRect = value; }
-    bool Highlighted() const { return m_highlighted; }
-    void SetHighlighted(bool value) { m_highlighted = value; }
 
     // Alignment and hit testing.
     virtual void AlignChildren(bool ignoreInvisible = false);
@@ -319,5 +317,4 @@ private:
     TkvxRect m_originalRect;
     TkvxComponent *m_originalBand = nullptr;
     TkvxComponentEditorsManager *m_componentEditors = nullptr;
-    bool m_highlighted = false;
 };

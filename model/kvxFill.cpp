@@ -1,4 +1,5 @@
 #include "model/kvxFill.h"
+#include "model/kvxRendering.h"
 
 #include "model/kvxColors.h"
 
@@ -183,4 +184,10 @@ void TkvxFillHolder::SetColor(TColor color)
 {
     if (auto b = kvxCast<TkvxBrushFill>(m_fill.get()))
         b->SetBackColor(color);
+}
+
+void TkvxCustomFill::Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const
+{
+    if (TkvxRendering *r = kvxRendering())
+        r->DrawFill(*this, canvas, x, y, x1, y1, scaleX, scaleY);
 }

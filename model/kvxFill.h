@@ -26,8 +26,9 @@ public:
     // Copies all values when the source is of the same kind; otherwise nothing.
     virtual void Assign(const TkvxCustomFill *source) = 0;
     virtual bool SameAs(const TkvxCustomFill *other) const = 0;
-    // Fills the device rectangle (x, y, x1, y1), right and bottom edges excluded.
-    virtual void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const = 0;
+    // Fills the device rectangle (x, y, x1, y1), right and bottom edges
+    // excluded, through the drawing layer.
+    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const;
 };
 
 class TkvxBrushFill : public TkvxCustomFill
@@ -45,7 +46,6 @@ public:
     std::unique_ptr<TkvxCustomFill> Clone() const override;
     void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
-    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
     // Still holding the values a new brush fill has.
     bool IsInitial() const { return m_backColor == clNone && m_foreColor == clBlack && m_style == bsSolid; }
 
@@ -72,7 +72,6 @@ public:
     std::unique_ptr<TkvxCustomFill> Clone() const override;
     void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
-    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
 
 private:
     TColor m_startColor = clWhite;
@@ -100,7 +99,6 @@ public:
     std::unique_ptr<TkvxCustomFill> Clone() const override;
     void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
-    void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
 
 private:
     TColor m_color = clGray;

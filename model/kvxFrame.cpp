@@ -1,5 +1,7 @@
 #include "model/kvxFrame.h"
 
+#include "model/kvxRendering.h"
+
 KVX_DEFINE_ENUM(TkvxFrameStyle, "fsSolid,fsDash,fsDot,fsDashDot,fsDashDotDot,fsDouble,fsAltDot,fsSquare")
 KVX_DEFINE_ENUM(TkvxFrameType, "ftLeft,ftRight,ftTop,ftBottom")
 KVX_DEFINE_SET(TkvxFrameTypes, TkvxFrameType)
@@ -119,4 +121,10 @@ bool TkvxFrame::SameAs(const TkvxFrame &o) const
            && m_shadowWidth == o.m_shadowWidth && m_style == o.m_style && m_typ == o.m_typ && m_width == o.m_width
            && m_leftLine->SameAs(*o.m_leftLine) && m_topLine->SameAs(*o.m_topLine)
            && m_rightLine->SameAs(*o.m_rightLine) && m_bottomLine->SameAs(*o.m_bottomLine);
+}
+
+void TkvxFrame::Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const
+{
+    if (TkvxRendering *r = kvxRendering())
+        r->DrawFrame(*this, canvas, x, y, x1, y1, scaleX, scaleY);
 }

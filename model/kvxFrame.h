@@ -83,7 +83,8 @@ public:
     void Assign(const TkvxFrame &source) { *this = source; }
     bool SameAs(const TkvxFrame &other) const;
 
-    // The drop shadow and the side lines around the device rectangle.
+    // The drop shadow and the side lines around the device rectangle,
+    // through the drawing layer.
     void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const;
 
 private:

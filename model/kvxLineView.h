@@ -38,11 +38,6 @@ public:
     bool IsContain(double x, double y) override;
     bool IsInRect(const TkvxRect &rect) const override;
     QString GetDescription() const override;
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
-
-private:
-    // An arrowhead with its tip at (tipX, tipY), pointing away from (fromX, fromY).
-    void DrawArrow(int fromX, int fromY, int tipX, int tipY);
 
 private:
     // Both extents non-zero: the slanted hit tests apply.

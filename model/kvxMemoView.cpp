@@ -3,6 +3,7 @@
 #include "resources/kvxRes.h"
 #include "model/kvxCharset.h"
 #include "model/kvxDataSet.h"
+#include "model/kvxRendering.h"
 #include "model/kvxReport.h"
 #include "model/kvxStrings.h"
 #include "model/kvxStyles.h"
@@ -345,4 +346,46 @@ void TkvxCustomMemoView::AfterPrint()
         m_tempMemo.reset();
     }
     TkvxStretcheable::AfterPrint();
+}
+
+// ---- measuring, through the drawing layer ----
+
+double TkvxCustomMemoView::CalcHeight() const
+{
+    TkvxRendering *r = kvxRendering();
+    return r ? r->CalcHeight(*this) : Height();
+}
+
+double TkvxCustomMemoView::CalcWidth() const
+{
+    TkvxRendering *r = kvxRendering();
+    return r ? r->CalcWidth(*this) : Width();
+}
+
+QString TkvxCustomMemoView::WrapText(bool wrapWords, QStringList *paraText, QList<int> *paraFlags) const
+{
+    if (TkvxRendering *r = kvxRendering())
+        return r->WrapText(*this, wrapWords, paraText, paraFlags);
+    if (paraText)
+        *paraText = Memo()->Lines();
+    if (paraFlags)
+        paraFlags->clear();
+    return Text();
+}
+
+void TkvxCustomMemoView::ApplyAutoWidth()
+{
+    if (!AutoWidth() || IsDesigning())
+        return;
+    const double width = CalcWidth();
+    const double old = Width();
+    if (width == old)
+        return;
+    if (HAlign() == haRight)
+        SetLeft(Left() + old - width);
+    else if (HAlign() == haCenter)
+        SetLeft(Left() + (old - width) / 2);
+    SetWidth(width);
+    if (Parent())
+        Parent()->AlignChildren();
 }

@@ -11,8 +11,6 @@
 #include <memory>
 #include <optional>
 
-class QPainter;
-class TkvxDrawText;
 class TkvxStyleItem;
 class TkvxWideStrings;
 
@@ -168,21 +166,16 @@ public:
     void BeforePrint() override;
     void AfterPrint() override;
 
-    // Background, frame and corner marks, then the text, then the editors' decorations.
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
-
-    // Text layout and painting, defined by the text engine.
-    // The text rectangles of a paint: at its zoom and offset, and at scale 1.
-    void PrepareTextRects(double scaleX, double scaleY, double offsetX, double offsetY);
-    // The text step of a paint, after PrepareTextRects; holds the engine lock.
-    void PaintText(QPainter *canvas);
-    double CalcHeight() override;
-    virtual double CalcWidth();
+    // Text measuring, through the drawing layer's text engine (kvxRendering).
+    double CalcHeight() const override;
+    virtual double CalcWidth() const;
     // The text as wrapped lines, or with its markup removed; paraText
     // receives the lines and paraFlags their paragraph flags.
-    QString WrapText(bool wrapWords, QStringList *paraText = nullptr, QList<int> *paraFlags = nullptr);
-    TkvxIntRect ScaledRect() const { return m_scaledRect; }
-    TkvxIntRect TextRect() const { return m_textRect; }
+    QString WrapText(bool wrapWords, QStringList *paraText = nullptr, QList<int> *paraFlags = nullptr) const;
+    // Outside the designer an auto-width object takes the width of its text,
+    // keeping the edge its alignment names. The engine runs it after filling
+    // in the text; painting never does. Nothing happens while designing.
+    void ApplyAutoWidth();
     // The extra scale of printer canvases while printing.
     double PrintScale() const { return m_printScale; }
     void SetPrintScale(double value) { m_printScale = value; }
@@ -227,21 +220,8 @@ private:
     bool m_wysiwyg = true;
     bool m_useDefaultCharset = false;
 
-    TkvxIntRect textRectAt(double scaleX, double scaleY, double offsetX, double offsetY) const;
-    // Font, options and spacing: what measuring and painting both give the engine.
-    void setTextFormat(TkvxDrawText &engine) const;
-    void prepareTextEngine(TkvxDrawText &engine, const QStringList &lines);
-    QStringList paintLines() const;
-    double horizontalPadding() const;
-    double verticalPadding() const;
-    void applyAutoWidth();
-
     // Engine state.
     std::optional<QString> m_tempMemo;
-    TkvxIntRect m_scaledRect;
-    TkvxIntRect m_textRect;
-    double m_textScaleX = 1;
-    double m_textScaleY = 1;
     double m_printScale = 1;
     QVariant m_lastValue;
     int m_totalPages = 0;

@@ -1,5 +1,7 @@
 #include "model/kvxPage.h"
 
+#include "model/kvxRendering.h"
+
 const TkvxClassInfo *TkvxPage::StaticClassInfo()
 {
     using T = TkvxPage;
@@ -14,4 +16,10 @@ const TkvxClassInfo *TkvxPage::StaticClassInfo()
 TkvxPage::TkvxPage(TkvxComponent *owner) : TkvxComponent(owner)
 {
     m_componentStyle.Include(csAcceptsKvxComponents);
+}
+
+void TkvxPage::Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) const
+{
+    if (TkvxRendering *r = kvxRendering())
+        r->DrawPage(*this, TkvxPaintPlace{canvas, scaleX, scaleY, offsetX, offsetY});
 }

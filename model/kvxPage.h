@@ -12,6 +12,7 @@ public:
     explicit TkvxPage(TkvxComponent *owner = nullptr);
     // Pages laid out on a character grid snap their bands to it.
     virtual bool IsDotMatrix() const { return false; }
-    // Only the in-place editors' decorations; bands and objects paint themselves.
-    virtual void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY);
+    // What belongs to the page itself (a report page's background picture),
+    // through the drawing layer; bands and objects paint themselves.
+    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) const;
 };

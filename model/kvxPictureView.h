@@ -56,7 +56,6 @@ public:
     // Engine: loads the picture named by FileLink.
     void GetData() override;
     QString GetDescription() const override;
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
 
 private:
     void pictureChanged();

@@ -1,7 +1,6 @@
 #include "model/kvxReport.h"
 
 #include "resources/kvxRes.h"
-#include "drawing/kvxGraphicUtils.h"
 #include "format/kvxXML.h"
 #include "model/kvxXMLSerializer.h"
 #include "model/kvxClassRegistry.h"
@@ -9,6 +8,7 @@
 #include "model/kvxDataPage.h"
 #include "model/kvxDataSet.h"
 #include "model/kvxPrinters.h"
+#include "model/kvxRendering.h"
 #include "model/kvxReportOptions.h"
 #include "model/kvxStrings.h"
 #include "model/kvxStyles.h"
@@ -57,8 +57,7 @@ TkvxReport::TkvxReport(TkvxComponent *owner)
       m_enabledDataSets(std::make_unique<TkvxReportDataSets>()),
       m_variables(std::make_unique<TkvxVariables>()),
       m_styles(std::make_unique<TkvxStyles>(this)),
-      m_sysVariables(std::make_unique<TkvxStrings>()),
-      m_textEngine(std::make_unique<TkvxDrawText>())
+      m_sysVariables(std::make_unique<TkvxStrings>())
 {
     m_iniFile = QStringLiteral("\\Software\\Kavrel Soft");
     m_showProgress = true;
@@ -244,4 +243,12 @@ void kvxRegisterDesignerClass(TkvxDesignerFactory factory)
 const TkvxDesignerFactory &kvxDesignerClass()
 {
     return designerFactory();
+}
+
+TkvxTextEngine *TkvxReport::TextEngine() const
+{
+    if (!m_textEngine)
+        if (TkvxRendering *r = kvxRendering())
+            m_textEngine = r->CreateTextEngine();
+    return m_textEngine.get();
 }

@@ -13,7 +13,7 @@ class QSettings;
 class TkvxCustomDesigner;
 class TkvxCustomIOTransport;
 class TkvxDataSet;
-class TkvxDrawText;
+class TkvxTextEngine;
 class TkvxEngineOptions;
 class TkvxPage;
 class TkvxPreviewOptions;
@@ -81,8 +81,9 @@ public:
     TkvxVariables *Variables() const { return m_variables.get(); }
     TkvxStyles *Styles() const { return m_styles.get(); }
     TkvxStrings *SysVariables() const { return m_sysVariables.get(); }
-    // The report's own text engine, used by all its objects.
-    TkvxDrawText *TextEngine() const { return m_textEngine.get(); }
+    // The report's own text engine, used by all its objects; made by the
+    // drawing layer on first use, none without it.
+    TkvxTextEngine *TextEngine() const;
     TkvxSortedStrings &Errors() { return m_errors; }
     const TkvxSortedStrings &Errors() const { return m_errors; }
 
@@ -176,7 +177,7 @@ private:
     std::unique_ptr<TkvxStyles> m_styles;
     std::unique_ptr<TkvxStrings> m_sysVariables;
     TkvxSortedStrings m_errors;
-    std::unique_ptr<TkvxDrawText> m_textEngine;
+    mutable std::unique_ptr<TkvxTextEngine> m_textEngine;
     QString m_fileName;
     bool m_modified = false;
     bool m_reloading = false;

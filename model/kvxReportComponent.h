@@ -38,19 +38,22 @@ public:
     virtual bool IsOwnerDraw() const { return false; }
 
     // Painting at a zoom (device pixels per design pixel) and an offset in
-    // device pixels; the drawing library defines these.
-    virtual void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) {}
-    virtual void DrawChilds(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
-                            bool highlighted, bool isDesigning);
-    virtual void DrawHighlight(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
-                               TColor hlColor) {}
-    // Draw, then the highlight overlay when asked for (or when selected outside the designer).
+    // device pixels, through the drawing layer (kvxRendering). A paint only
+    // reads the objects: what it needs laid out is laid out beforehand.
+    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) const;
+    // The children, each painted as designing or not as given.
+    void DrawChilds(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
+                    bool highlighted, bool isDesigning) const;
+    void DrawHighlight(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
+                       TColor hlColor) const;
+    // Draw, then the highlight overlay when asked for.
     void InteractiveDraw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
-                         bool highlighted, TColor hlColor = clNone);
+                         bool highlighted, TColor hlColor = clNone) const;
     void DrawWithChilds(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
-                        bool highlighted, bool isDesigning);
-    // The designer's selection grips, in XOR so that a second call erases them.
-    virtual void DrawSelectionMarks(QPainter *canvas, double scale);
+                        bool highlighted, bool isDesigning) const;
+    // The designer's selection grips, in XOR so that a second call erases
+    // them; the middle grips only when the object is selected alone.
+    void DrawSelectionMarks(QPainter *canvas, double scale, bool singleSelection = true) const;
 
 private:
     QString m_onAfterData;

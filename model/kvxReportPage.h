@@ -141,7 +141,6 @@ public:
     void AlignChildren(bool ignoreInvisible = false) override;
     QString GetDescription() const override;
     // The editors' decorations and the back picture.
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
 
     // Engine scratch lists.
     QList<TkvxBand *> SubBands;

@@ -22,11 +22,8 @@ public:
     void SetShape(TkvxShapeKind v) { m_shape = v; }
 
     QString GetDescription() const override;
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
 
 private:
-    void paintShape(TkvxFrameStyle penStyle);
-    void drawOutline();
 
     int m_curve = 0;
     TkvxShapeKind m_shape = skRectangle;

@@ -19,7 +19,6 @@ public:
     void SetPrintOnParent(bool v) { m_printOnParent = v; }
 
     QString GetDescription() const override;
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
 
 protected:
     void Notification(TkvxComponent *component) override;

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QPainter;
 class TkvxDataSet;
 
 enum TkvxShiftMode { smDontShift, smAlways, smWhenOverlapped };
@@ -123,43 +122,8 @@ public:
     virtual bool IsPostProcessAllowed() const { return m_processing->ProcessAt != paDefault; }
     bool IsAcceptAsChild(const TkvxComponent *parent) const override { return true; }
 
-    // Painting: background, frame and the designer's corner marks.
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override;
-    void DrawHighlight(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY,
-                       TColor hlColor) override;
-    virtual void DrawClipped(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY);
-
-    // Device geometry of the last paint, kept until the next one; the design
-    // surface reads it for hit tests of in-place editors.
-    int FX = 0;
-    int FY = 0;
-    int FX1 = 0;
-    int FY1 = 0;
-    int FDX = 0;
-    int FDY = 0;
-    int FFrameWidth = 0;
-    double FScaleX = 1;
-    double FScaleY = 1;
-    double FOffsetX = 0;
-    double FOffsetY = 0;
-    QPainter *FCanvas = nullptr;
-    // Painting into a vector picture: the frame is left out, the fill only when asked.
-    bool FObjAsMetafile = false;
-    bool FDrawFillOnMetaFile = false;
-    // A vector canvas that records the text output for export; text objects
-    // then leave their background and frame out.
-    QPainter *FVC = nullptr;
-
 protected:
     void Notification(TkvxComponent *component) override;
-    virtual void PrepareDraw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY);
-    // The device geometry of a design rectangle at the stored scales and offsets.
-    void PrepareDrawRect(double absLeft, double absTop, double width, double height);
-    virtual void PaintBackground();
-    virtual void PaintFrame();
-    void PaintDesignCorners();
-    // The in-place editors' decorations over the device rectangle.
-    void PaintEditorDecorations();
     // After a fill-kind switch an open designer refreshes its inspector.
     void FillSwitched();
 
@@ -200,7 +164,7 @@ public:
     TkvxStretchMode StretchMode() const { return m_stretchMode; }
     void SetStretchMode(TkvxStretchMode v) { m_stretchMode = v; }
 
-    virtual double CalcHeight() { return Height(); }
+    virtual double CalcHeight() const { return Height(); }
     virtual double DrawPart() { return 0; }
     virtual void InitPart() {}
     virtual bool HasNextDataPart(double freeSpace) { return freeSpace < Top() + m_saveHeight; }

@@ -4,6 +4,7 @@
 #include "model/kvxColors.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
+#include "model/kvxDesignLayout.h"
 #include "model/kvxReportPage.h"
 
 #include <QFontMetrics>
@@ -42,7 +43,8 @@ TEST_F(BandDraw, HorizontalBandHasOutlineStripAndCaption)
         band.SetName(QStringLiteral("MasterData1"));
         TestCanvas canvas(int(260 * zoom), int(120 * zoom));
         band.Draw(&canvas.painter, zoom, zoom, 0, 0);
-        EXPECT_EQ(band.Left(), 0) << "bands are drawn from the left edge";
+        // Drawn from the page's left edge; where the band lies is the layout's business.
+        EXPECT_EQ(band.Left(), 30) << "painting moves nothing";
         const int t0 = int(kvxRound(zoom * (40 - hdr)));
         const int stripBottom = int(kvxRound(zoom * 40));
         const int right = int(kvxRound(zoom * 200));
@@ -101,7 +103,7 @@ TEST_F(BandDraw, VerticalBandReadsUpwardInItsStrip)
     band.SetName(QStringLiteral("Cross1"));
     TestCanvas canvas(200, 200);
     band.Draw(&canvas.painter, 1, 1, 0, 0);
-    EXPECT_EQ(band.Top(), 0);
+    EXPECT_EQ(band.Top(), 25) << "painting moves nothing";
     EXPECT_EQ(canvas.at(45, 148), rgbOf(0xEEBB00));
     EXPECT_EQ(canvas.at(44, 100), 0x808080u);
     const QRect text = darkArea(canvas.finish(), QRect(45, 1, 14, 148));
@@ -121,15 +123,16 @@ TEST_F(BandDraw, ColumnBandsTakeTheColumnWidthOnMultiColumnPages)
     page.SetColumns(2);
     auto master = new TkvxMasterData(&page);
     master->SetBounds(0, 20, 700, 30);
-    master->SetIsDesigning(true);
     auto header = new TkvxPageHeader(&page);
     header->SetBounds(0, 60, 700, 30);
-    header->SetIsDesigning(true);
+    kvxPrepareDesignView(&page, 0);
+    EXPECT_NEAR(master->Width(), 95 * 3.77953, 1e-6);
+    EXPECT_NEAR(header->Width(), 190 * 3.77953, 1e-6);
+    // The band is painted as wide as it is.
     TestCanvas canvas(800, 120);
     master->Draw(&canvas.painter, 1, 1, 0, 0);
-    header->Draw(&canvas.painter, 1, 1, 0, 0);
-    EXPECT_NEAR(master->Width(), 95 * 3.77953, 1e-6);
-    EXPECT_EQ(header->Width(), 700);
+    EXPECT_EQ(canvas.at(int(kvxRound(95 * 3.77953)), 35), 0x808080u);
+    EXPECT_EQ(canvas.at(int(kvxRound(95 * 3.77953)) + 2, 35), kWhite);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "test_draw_support.h"
 
+#include "drawing/kvxPaint.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxView.h"
 
@@ -101,8 +102,9 @@ TEST(FrameLines, DropShadowFillsTheCutOffStripsBelowAndRight)
     view.Frame()->SetShadowColor(clRed);
     TestCanvas canvas;
     view.Draw(&canvas.painter, 1, 1, 0, 0);
-    EXPECT_EQ(view.FX1, 30);
-    EXPECT_EQ(view.FY1, 40);
+    const TkvxDeviceRect r = kvxDeviceRect(view, TkvxPaintPlace{&canvas.painter, 1, 1, 0, 0});
+    EXPECT_EQ(r.X1, 30);
+    EXPECT_EQ(r.Y1, 40);
     const QRgb red = rgbOf(clRed);
     // Right strip: x 30..33 from y 14; bottom strip: y 40..43 from x 14.
     EXPECT_EQ(canvas.at(30, 14), red);
@@ -146,7 +148,7 @@ struct GeometryCase {
     int X, Y, X1, Y1, FrameDevice;
 };
 
-TEST(PrepareDraw, RoundsHalvesToEven)
+TEST(DeviceRect, RoundsHalvesToEven)
 {
     const GeometryCase cases[] = {
         {3, 1, 5, 3, 1, 1.5, 0, 4, 2, 12, 6, 2},      // 4.5 -> 4, 1.5 -> 2, 6 -> 6
@@ -159,15 +161,14 @@ TEST(PrepareDraw, RoundsHalvesToEven)
         TkvxView view;
         view.SetBounds(c.Left, c.Top, c.Width, c.Height);
         view.Frame()->SetWidth(c.FrameWidth);
-        TestCanvas canvas;
-        view.Draw(&canvas.painter, c.Scale, c.Scale, c.Offset, c.Offset);
-        EXPECT_EQ(view.FX, c.X) << c.Left << " at " << c.Scale;
-        EXPECT_EQ(view.FY, c.Y) << c.Top << " at " << c.Scale;
-        EXPECT_EQ(view.FX1, c.X1) << c.Left << "+" << c.Width << " at " << c.Scale;
-        EXPECT_EQ(view.FY1, c.Y1) << c.Top << "+" << c.Height << " at " << c.Scale;
-        EXPECT_EQ(view.FDX, c.X1 - c.X);
-        EXPECT_EQ(view.FDY, c.Y1 - c.Y);
-        EXPECT_EQ(view.FFrameWidth, c.FrameDevice) << c.FrameWidth << " at " << c.Scale;
+        const TkvxDeviceRect r = kvxDeviceRect(view, TkvxPaintPlace{nullptr, c.Scale, c.Scale, c.Offset, c.Offset});
+        EXPECT_EQ(r.X, c.X) << c.Left << " at " << c.Scale;
+        EXPECT_EQ(r.Y, c.Y) << c.Top << " at " << c.Scale;
+        EXPECT_EQ(r.X1, c.X1) << c.Left << "+" << c.Width << " at " << c.Scale;
+        EXPECT_EQ(r.Y1, c.Y1) << c.Top << "+" << c.Height << " at " << c.Scale;
+        EXPECT_EQ(r.DX(), c.X1 - c.X);
+        EXPECT_EQ(r.DY(), c.Y1 - c.Y);
+        EXPECT_EQ(r.FrameWidth, c.FrameDevice) << c.FrameWidth << " at " << c.Scale;
     }
 }
 

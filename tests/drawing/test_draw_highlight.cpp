@@ -2,7 +2,7 @@
 
 #include "model/kvxDataBand.h"
 #include "model/kvxLineView.h"
-#include "model/kvxSelection.h"
+#include "model/kvxStreamBytes.h"
 #include "model/kvxView.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +18,23 @@ int count(TestCanvas &canvas, const QRect &area, QRgb color)
     return n;
 }
 
-// A view that remembers whether it was highlighted while drawing.
-class ProbeView : public TkvxView
+// A view that paints like any other, or leaves its painting to its owner.
+class OwnerDrawView : public TkvxView
 {
 public:
-    explicit ProbeView(TkvxComponent *owner = nullptr, bool ownerDraw = false) : TkvxView(owner), ownerDraw(ownerDraw) {}
-    bool IsOwnerDraw() const override { return ownerDraw; }
-    void Draw(QPainter *canvas, double scaleX, double scaleY, double offsetX, double offsetY) override
-    {
-        highlightedWhileDrawing = Highlighted();
-        ++draws;
-        TkvxView::Draw(canvas, scaleX, scaleY, offsetX, offsetY);
-    }
-    bool ownerDraw = false;
-    bool highlightedWhileDrawing = false;
-    int draws = 0;
+    explicit OwnerDrawView(TkvxComponent *owner) : TkvxView(owner) {}
+    bool IsOwnerDraw() const override { return true; }
 };
 
-TEST(Highlight, InteractiveDrawSetsTheFlagOnlyDuringDraw)
+TEST(Highlight, InteractiveDrawOverlaysWhenHighlightedAndChangesNothing)
 {
     for (bool highlighted : {false, true}) {
-        ProbeView view;
+        TkvxView view;
         view.SetBounds(10, 10, 80, 40);
+        const QByteArray before = kvxSaveToBytes(&view);
         TestCanvas canvas;
         view.InteractiveDraw(&canvas.painter, 1, 1, 0, 0, highlighted);
-        EXPECT_EQ(view.highlightedWhileDrawing, highlighted);
-        EXPECT_FALSE(view.Highlighted());
+        EXPECT_EQ(kvxSaveToBytes(&view), before);
         // The overlay is a translucent stipple: about half the pixels inside.
         const int overlay = count(canvas, QRect(11, 11, 78, 38), rgbOf(0xF0CAA6));
         if (highlighted) {
@@ -54,18 +45,6 @@ TEST(Highlight, InteractiveDrawSetsTheFlagOnlyDuringDraw)
         }
         EXPECT_EQ(count(canvas, QRect(0, 0, 160, 10), rgbOf(0xF0CAA6)), 0);
     }
-}
-
-TEST(Highlight, SelectedOutsideTheDesignerIsHighlighted)
-{
-    TkvxSelectedObjectsList selection;
-    TkvxView view;
-    view.SetBounds(10, 10, 80, 40);
-    selection.Add(&view);
-    TestCanvas canvas;
-    view.InteractiveDraw(&canvas.painter, 1, 1, 0, 0, false);
-    EXPECT_GT(count(canvas, QRect(11, 11, 78, 38), rgbOf(0xF0CAA6)), 0);
-    selection.Clear();
 }
 
 TEST(Highlight, DesignerBadgeShowsTheIndexTag)
@@ -92,65 +71,60 @@ TEST(SelectionMarks, GripSizeFollowsTheZoomAndXorErasesThem)
 {
     const GripCase cases[] = {{0.5, 3}, {0.69, 3}, {1, 5}, {1.7, 5}, {2, 7}};
     for (const GripCase &c : cases) {
-        TkvxSelectedObjectsList selection;
         TkvxView view;
         view.SetBounds(20, 20, 40, 30);
         view.SetIsDesigning(true);
-        selection.Add(&view);
         TestCanvas canvas(200, 200);
         view.DrawSelectionMarks(&canvas.painter, c.Scale);
         const int cx = int(kvxRound(20 * c.Scale));
         const int cy = cx;
         EXPECT_EQ(count(canvas, QRect(cx - 5, cy - 5, 11, 11), kBlack), c.Side * c.Side) << c.Scale;
         EXPECT_EQ(canvas.at(cx - c.Side / 2, cy - c.Side / 2), kBlack) << c.Scale;
-        // A single selected box has eight grips.
+        // A box selected alone has eight grips.
         EXPECT_EQ(count(canvas, QRect(0, 0, 200, 200), kBlack), 8 * c.Side * c.Side) << c.Scale;
         canvas.painter.begin(&canvas.image);
         view.DrawSelectionMarks(&canvas.painter, c.Scale);
         EXPECT_EQ(count(canvas, QRect(0, 0, 200, 200), kBlack), 0) << c.Scale;
-        selection.Clear();
     }
 }
 
 TEST(SelectionMarks, LinesHaveTheirEndsAndGroupsTheirCorners)
 {
-    TkvxSelectedObjectsList selection;
     TkvxLineView line;
     line.SetBounds(20, 20, 60, 0);
     line.SetIsDesigning(true);
     TkvxView box;
     box.SetBounds(20, 100, 40, 30);
     box.SetIsDesigning(true);
-    selection.Add(&line);
     TestCanvas alone(200, 200);
     line.DrawSelectionMarks(&alone.painter, 1);
     EXPECT_EQ(count(alone, QRect(0, 0, 200, 200), kBlack), 2 * 25);
 
-    selection.Add(&box);
     TestCanvas group(200, 200);
-    box.DrawSelectionMarks(&group.painter, 1);
+    box.DrawSelectionMarks(&group.painter, 1, false);
     EXPECT_EQ(count(group, QRect(0, 0, 200, 200), kBlack), 4 * 25);
-    selection.Clear();
 }
 
 TEST(Highlight, DrawWithChildsPaintsTheChildrenThatDoNotDrawThemselves)
 {
     TkvxMasterData band;
     band.SetBounds(0, 20, 150, 60);
-    auto plain = new ProbeView(&band);
+    auto plain = new TkvxView(&band);
     plain->SetBounds(10, 10, 40, 20);
-    auto owner = new ProbeView(&band, true);
+    plain->SetColor(clRed);
+    auto owner = new OwnerDrawView(&band);
     owner->SetBounds(60, 10, 40, 20);
+    owner->SetColor(clRed);
     TestCanvas canvas;
     band.DrawWithChilds(&canvas.painter, 1, 1, 0, 0, true, true);
-    EXPECT_EQ(plain->draws, 1);
-    EXPECT_TRUE(plain->highlightedWhileDrawing);
-    EXPECT_TRUE(plain->IsDesigning());
-    EXPECT_EQ(owner->draws, 0);
-    EXPECT_TRUE(owner->IsDesigning());
-    // Children are placed by their absolute position: 10, 30 on the page.
-    EXPECT_EQ(plain->FX, 10);
-    EXPECT_EQ(plain->FY, 30);
+    // Children are placed by their absolute position: 10, 30 on the page,
+    // painted as designing (corner marks) and highlighted, and left as they were.
+    EXPECT_GT(count(canvas, QRect(11, 31, 18, 18), rgbOf(clRed)), 0);
+    EXPECT_EQ(canvas.at(10, 30), kBlack);
+    EXPECT_GT(count(canvas, QRect(11, 31, 38, 18), rgbOf(0xF0CAA6)), 0);
+    EXPECT_EQ(count(canvas, QRect(60, 30, 40, 20), rgbOf(clRed)), 0);
+    EXPECT_FALSE(plain->IsDesigning());
+    EXPECT_FALSE(owner->IsDesigning());
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct DirectionCase {
     TkvxFrameType Side;
 };
 
-TEST(LineView, StraightLineTakesTheDirectionOfItsLongerExtentWhenPainted)
+TEST(LineView, StraightLineIsPaintedInTheDirectionOfItsLongerExtent)
 {
     const DirectionCase cases[] = {
         {"wide", 50, 10, 50, 0, ftTop},
@@ -28,6 +28,10 @@ TEST(LineView, StraightLineTakesTheDirectionOfItsLongerExtentWhenPainted)
         line.Frame()->SetTyp({ftLeft, ftTop});
         TestCanvas canvas;
         line.Draw(&canvas.painter, 1, 1, 0, 0);
+        // Painting turns nothing; the direction rule does, before painting.
+        EXPECT_EQ(line.Width(), c.Width) << c.Name;
+        EXPECT_EQ(line.Frame()->Typ(), (TkvxFrameTypes{ftLeft, ftTop})) << c.Name;
+        line.ApplyDirection();
         EXPECT_EQ(line.Width(), c.ExpectedWidth) << c.Name;
         EXPECT_EQ(line.Height(), c.ExpectedHeight) << c.Name;
         EXPECT_EQ(line.Frame()->Typ(), TkvxFrameTypes{c.Side}) << c.Name;

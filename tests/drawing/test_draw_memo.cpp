@@ -1,5 +1,6 @@
 #include "test_draw_support.h"
 
+#include "drawing/kvxPaint.h"
 #include "model/kvxMemoView.h"
 
 #include <QRect>
@@ -10,41 +11,19 @@
 
 namespace {
 
-// Records the decoration calls and paints a marker column across the text.
-class DecoratingEditors : public TkvxComponentEditorsManager
+// Records the decoration calls and paints a marker column across the text,
+// as an in-place editor would.
+class Decorations : public TkvxPaintDecorator
 {
 public:
-    void SetComponent(TkvxComponent *) override {}
-    void SetOffset(double, double, double) override {}
-    bool IsContain(int, int, int, int, double, double) override { return false; }
-    bool DoMouseDown(double, double, TkvxMouseButton, TkvxShiftState, TkvxInteractiveEventsParams &) override
+    void DrawCustomEditor(const TkvxComponent &object, QPainter *canvas, const QRect &rect) const override
     {
-        return false;
-    }
-    bool DoMouseMove(double, double, TkvxShiftState, TkvxInteractiveEventsParams &) override { return false; }
-    bool DoMouseUp(double, double, TkvxMouseButton, TkvxShiftState, TkvxInteractiveEventsParams &) override
-    {
-        return false;
-    }
-    bool DoMouseEnter(TkvxComponent *, TkvxInteractiveEventsParams &) override { return false; }
-    bool DoMouseLeave(double, double, TkvxComponent *, TkvxInteractiveEventsParams &) override { return false; }
-    bool DoMouseClick(double, double, TkvxInteractiveEventsParams &) override { return false; }
-    bool DoMouseWheel(TkvxShiftState, int, double, double, TkvxInteractiveEventsParams &) override { return false; }
-    bool DoDragOver(QObject *, double, double, TkvxInteractiveEventsParams &) override { return false; }
-    bool DoDragDrop(QObject *, double, double, TkvxInteractiveEventsParams &) override { return false; }
-    void DrawCustomEditor(QPainter *canvas, const QRect &rect) override
-    {
+        objects.push_back(&object);
         rects.push_back(rect);
         canvas->fillRect(QRect(rect.left() + 40, rect.top(), 3, rect.height()), Qt::green);
     }
-    std::vector<QRect> rects;
-};
-
-class EditorsList : public TkvxComponentEditorsList
-{
-public:
-    TkvxComponentEditorsManager *GetComponentEditors(TkvxComponent *) override { return &editors; }
-    DecoratingEditors editors;
+    mutable std::vector<const TkvxComponent *> objects;
+    mutable std::vector<QRect> rects;
 };
 
 TEST(MemoDraw, BackgroundFrameTextThenDecorationsOnTop)
@@ -61,18 +40,17 @@ TEST(MemoDraw, BackgroundFrameTextThenDecorationsOnTop)
     font.SetHeight(-30);
     memo.SetFont(&font);
     memo.SetText(QStringLiteral("MMMMMMMM"));
-    EditorsList list;
-    TkvxInteractiveEventsParams params;
-    params.EditorsList = &list;
-    memo.MouseMove(20, 20, TkvxShiftState(), params);
-    ASSERT_EQ(memo.ComponentEditors(), &list.editors);
+    Decorations decorations;
 
     TestCanvas canvas(160, 80);
-    memo.Draw(&canvas.painter, 1, 1, 0, 0);
+    TkvxPaintArgs args = kvxPaintArgs(memo, TkvxPaintPlace{&canvas.painter, 1, 1, 0, 0});
+    args.Decorator = &decorations;
+    kvxDraw(memo, args);
     // Twice over the device rectangle: with the frame and after the text.
-    ASSERT_EQ(list.editors.rects.size(), 2u);
-    EXPECT_EQ(list.editors.rects[0], QRect(QPoint(10, 10), QPoint(130, 50)));
-    EXPECT_EQ(list.editors.rects[1], list.editors.rects[0]);
+    ASSERT_EQ(decorations.rects.size(), 2u);
+    EXPECT_EQ(decorations.rects[0], QRect(QPoint(10, 10), QPoint(130, 50)));
+    EXPECT_EQ(decorations.rects[1], decorations.rects[0]);
+    EXPECT_EQ(decorations.objects[0], &memo);
     EXPECT_EQ(canvas.at(125, 48), rgbOf(clYellow));
     EXPECT_EQ(canvas.at(10, 30), rgbOf(clBlue));
     // The text lies on the background, the last decoration on the text.

@@ -1,6 +1,7 @@
 #include "test_draw_support.h"
 
 #include "drawing/kvxPagePainter.h"
+#include "model/kvxDesignLayout.h"
 #include "model/kvxBands.h"
 #include "model/kvxPicture.h"
 #include "model/kvxPictureView.h"
@@ -78,20 +79,24 @@ TEST_F(PagePainter, BandsAreStackedWithTheirCaptionStrips)
     auto title = new TkvxReportTitle(page);
     title->SetName(QStringLiteral("ReportTitle1"));
     title->SetBounds(0, 20, 100, 40);
+    title->SetLeft(7);
+    kvxPrepareDesignView(page, kvxBandCaptionHeight);
+    EXPECT_TRUE(title->IsDesigning());
+    EXPECT_DOUBLE_EQ(title->BandDesignHeader(), 5 * 3.77953);
+    // The band went to the page's edge and took the printable width.
+    EXPECT_EQ(title->Left(), 0);
+    EXPECT_NEAR(title->Width(), 70 * 3.77953, 1e-6);
     TkvxPageRenderOptions options;
     options.ShowGrid = false;
     const QImage image = kvxRenderPage(page, 1, options);
-    EXPECT_TRUE(title->IsDesigning());
-    EXPECT_DOUBLE_EQ(title->BandDesignHeader(), 5 * 3.77953);
     // Strip from round(20 - 18.9) = 1 to 20 in surface coordinates, in the button face colour.
     EXPECT_EQ(image.pixel(19 + 150, 19 + 10) & 0xFFFFFF, 0xF0F0F0u);
-    // The page realigned the band to the printable width.
-    EXPECT_NEAR(title->Width(), 70 * 3.77953, 1e-6);
 
+    kvxPrepareDesignView(page, 0);
+    EXPECT_EQ(title->BandDesignHeader(), 0);
     options.ShowBandCaptions = false;
     const QImage bare = kvxRenderPage(page, 1, options);
     EXPECT_EQ(bare.pixel(19 + 150, 19 + 10) & 0xFFFFFF, kWhite);
-    EXPECT_EQ(title->BandDesignHeader(), 0);
 }
 
 TEST_F(PagePainter, BackPictureFillsThePrintableAreaWhenVisible)

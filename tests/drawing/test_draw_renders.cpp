@@ -2,12 +2,17 @@
 
 #include "resources/kvxRes.h"
 #include "drawing/kvxPagePainter.h"
+#include "model/kvxDesignLayout.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
+#include "model/kvxReportComponent.h"
 #include "model/kvxReportPage.h"
+#include "model/kvxStreamBytes.h"
+#include "model/kvxTreeObserver.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,7 @@ TEST_P(ReferenceRenders, MatchTheReferenceWithinTolerance)
     for (int i = 0; i < report.PagesCount() && !page; ++i)
         page = kvxCast<TkvxReportPage>(report.Pages(i));
     ASSERT_NE(page, nullptr);
+    kvxPrepareDesignView(page, kvxBandCaptionHeight);
     const QImage actual = kvxRenderPage(page, 1, TkvxPageRenderOptions()).convertToFormat(QImage::Format_RGB32);
 
     const QString reference = QStringLiteral(KVX_TEST_DATA_DIR "/renders/") + QString::fromLatin1(c.Reference);
@@ -92,6 +98,60 @@ const RenderCase kRenders[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReferenceRenders, ::testing::ValuesIn(kRenders),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// Counts what the model tells a designer about changes.
+struct ChangeCounter : TkvxTreeObserver {
+    void ComponentRemoved(TkvxComponent *) override { ++removed; }
+    void PropertyChanged(TkvxComponent *, const QString &) override { ++changed; }
+    int removed = 0;
+    int changed = 0;
+};
+
+class PaintingOnlyReads : public ReferenceRenders
+{
+};
+
+TEST_P(PaintingOnlyReads, RenderingAnyNumberOfTimesLeavesTheTemplateAsItWas)
+{
+    const RenderCase &c = GetParam();
+    TkvxReport report;
+    report.LoadFromFile(QStringLiteral(KVX_EXAMPLES_DIR "/") + QString::fromLatin1(c.Template), true);
+    QList<TkvxReportPage *> pages;
+    for (int i = 0; i < report.PagesCount(); ++i)
+        if (auto page = kvxCast<TkvxReportPage>(report.Pages(i)))
+            pages.append(page);
+    ASSERT_FALSE(pages.isEmpty());
+    // Designed and laid out once, as the designer does before showing it.
+    for (TkvxReportPage *page : pages)
+        kvxPrepareDesignView(page, kvxBandCaptionHeight);
+    const QByteArray before = kvxSaveToBytes(&report);
+    ChangeCounter counter;
+    report.AddTreeObserver(&counter);
+
+    const QImage first = kvxRenderPage(pages.first(), 1, TkvxPageRenderOptions());
+    for (double zoom : {0.25, 0.5, 1.0, 1.5, 2.0, 3.0, 1.0}) {
+        for (TkvxReportPage *page : pages)
+            kvxRenderPage(page, zoom, TkvxPageRenderOptions());
+        // Every object painted on its own, as designing and as in a preview.
+        QImage canvas(400, 400, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        for (TkvxComponent *object : report.AllObjects())
+            if (auto printable = kvxCast<TkvxReportComponent>(object)) {
+                printable->DrawWithChilds(&painter, zoom, zoom, 0, 0, true, true);
+                printable->DrawWithChilds(&painter, zoom, zoom, 0, 0, false, false);
+                printable->DrawSelectionMarks(&painter, zoom);
+            }
+    }
+    EXPECT_EQ(kvxRenderPage(pages.first(), 1, TkvxPageRenderOptions()), first);
+    EXPECT_EQ(kvxSaveToBytes(&report), before);
+    EXPECT_EQ(counter.changed, 0);
+    EXPECT_EQ(counter.removed, 0);
+    EXPECT_FALSE(report.Modified());
+    report.RemoveTreeObserver(&counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, PaintingOnlyReads, ::testing::ValuesIn(kRenders),
                          [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

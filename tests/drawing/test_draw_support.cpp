@@ -1,5 +1,7 @@
 #include "test_draw_support.h"
 
+#include "drawing/kvxPaint.h"
+
 #include <QFontDatabase>
 
 #include <gtest/gtest.h>
@@ -24,3 +26,17 @@ void loadTestFonts()
     }();
     (void)loaded;
 }
+
+namespace {
+
+// The model's paint and measure operations reach the drawing layer as in
+// the program, where start-up installs it.
+class DrawingInstalled : public ::testing::Environment
+{
+public:
+    void SetUp() override { kvxInstallDrawing(); }
+};
+
+const auto *const installed = ::testing::AddGlobalTestEnvironment(new DrawingInstalled);
+
+} // namespace

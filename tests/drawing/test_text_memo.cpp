@@ -1,5 +1,8 @@
 #include "test_text_support.h"
 
+#include "drawing/kvxMemoText.h"
+#include "drawing/kvxPaint.h"
+
 #include "model/kvxDataSet.h"
 #include "model/kvxFrame.h"
 #include "model/kvxMemoView.h"
@@ -54,12 +57,7 @@ TEST_P(MemoTextRects, TextRectangleAtTheZoom)
     memo.Frame()->SetTyp(c.Typ);
     memo.Frame()->SetWidth(c.FrameWidth);
     memo.Frame()->SetDropShadow(c.Shadow);
-    memo.PrepareTextRects(c.Scale, c.Scale, c.OffsetX, c.OffsetY);
-    EXPECT_EQ(memo.ScaledRect(), c.Expected);
-    memo.PrepareTextRects(1, 1, 0, 0);
-    const TkvxIntRect atOne = memo.ScaledRect();
-    memo.PrepareTextRects(c.Scale, c.Scale, c.OffsetX, c.OffsetY);
-    EXPECT_EQ(memo.TextRect(), atOne);
+    EXPECT_EQ(kvxMemoTextRect(memo, TkvxPaintPlace{nullptr, c.Scale, c.Scale, c.OffsetX, c.OffsetY}), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, MemoTextRects, ::testing::ValuesIn(kRectCases),
@@ -146,10 +144,10 @@ TEST_F(MemoText, AutoWidthOutsideTheDesignerKeepsTheAlignedEdge)
         memo.SetAutoWidth(true);
         memo.SetHAlign(c.HAlign);
         memo.SetIsDesigning(c.Designing);
-        memo.PrepareTextRects(1, 1, 0, 0);
+        memo.ApplyAutoWidth();
         EXPECT_EQ(memo.Left(), c.Left) << c.HAlign << c.Designing;
         EXPECT_EQ(memo.Width(), c.Width) << c.HAlign << c.Designing;
-        EXPECT_EQ(memo.ScaledRect().Right, int(c.Left + c.Width) - 2 + 1);
+        EXPECT_EQ(kvxMemoTextRect(memo, TkvxPaintPlace{}).Right, int(c.Left + c.Width) - 2 + 1);
     }
 }
 
@@ -161,10 +159,10 @@ TEST_F(MemoText, PaintTextDrawsInsideTheTextRectangle)
     QImage image = kvxtext::BlankImage(240, 160);
     QPainter painter(&image);
     kvxtext::Crisp(painter);
-    memo.PrepareTextRects(2, 2, 0, 0);
-    memo.PaintText(&painter);
+    const TkvxPaintArgs args = kvxPaintArgs(memo, TkvxPaintPlace{&painter, 2, 2, 0, 0});
+    kvxPaintMemoText(memo, args);
     painter.end();
-    const TkvxIntRect r = memo.ScaledRect();
+    const TkvxIntRect r = kvxMemoTextRect(memo, args);
     // The blocks start at the text rectangle; the row under them is in the frame colour.
     const QRect ink = kvxtext::InkBounds(image);
     EXPECT_EQ(ink.left(), r.Left);
@@ -188,9 +186,8 @@ TEST_F(MemoText, DesignerShowsTheBoundField)
     QPainter painter(&image);
     for (bool designing : {true, false}) {
         bound.SetIsDesigning(designing);
-        bound.PrepareTextRects(1, 1, 0, 0);
-        bound.PaintText(&painter);
-        EXPECT_EQ(bound.GetDrawTextObject()->Lines(),
+        kvxPaintMemoText(bound, kvxPaintArgs(bound, TkvxPaintPlace{&painter, 1, 1, 0, 0}));
+        EXPECT_EQ(kvxTextEngineOf(bound).Lines(),
                   QStringList{designing ? QStringLiteral("[Goods.\"Name\"]") : QStringLiteral("ignored")});
     }
     bound.SetDataSet(nullptr);
@@ -204,8 +201,8 @@ TEST(MemoTextEngine, ObjectsUseTheirReportsEngine)
     TkvxMemoView alone;
     ASSERT_NE(report.TextEngine(), nullptr);
     EXPECT_EQ(inReport->GetDrawTextObject(), report.TextEngine());
-    EXPECT_EQ(alone.GetDrawTextObject(), &kvxDrawText());
-    EXPECT_NE(report.TextEngine(), &kvxDrawText());
+    EXPECT_EQ(alone.GetDrawTextObject(), static_cast<TkvxTextEngine *>(&kvxDrawText()));
+    EXPECT_NE(report.TextEngine(), static_cast<TkvxTextEngine *>(&kvxDrawText()));
 }
 
 }

@@ -19,11 +19,11 @@ struct Recorder : TkvxTreeObserver {
 
 TEST(TreeObserver, HearsEveryObjectLeavingTheTree)
 {
+    Recorder r;   // outlives the report, which tells it when it goes
     TkvxReport report;
     auto *box = new TTestBox(&report);
     auto *inner = new TTestMemo(box);
     auto *other = new TTestMemo(&report);
-    Recorder r;
     box->AddTreeObserver(&r);   // lands on the root
 
     delete box;
@@ -34,6 +34,7 @@ TEST(TreeObserver, HearsEveryObjectLeavingTheTree)
     EXPECT_EQ(r.removed, QList<TkvxComponent *>{other});
     delete other;
     EXPECT_EQ(r.removed.size(), 1) << "a free object is no longer in the tree";
+    report.RemoveTreeObserver(&r);
 }
 
 TEST(TreeObserver, ARootGoingIsOneMessageAndDropsTheObserver)
