@@ -6,7 +6,6 @@
 #include "model/kvxPage.h"
 #include "model/kvxRendering.h"
 #include "model/kvxReport.h"
-#include "model/kvxSelection.h"
 #include "model/kvxTreeObserver.h"
 
 namespace {
@@ -75,14 +74,11 @@ TkvxComponent::~TkvxComponent()
     m_observed.clear();
     if (m_owner && !m_owner->m_state.Contains(csDestroying))
         m_owner->Notification(this);
-    m_componentEditors = nullptr;
     if (m_sortedObjects)
         m_sortedObjects->Clear();
     SetParent(nullptr);
     TkvxComponent::Clear();
     m_font->OnChange = nullptr;
-    if (IsSelected())
-        SetIsSelected(false);
     // Owned components outside this tree go with their owner.
     while (!m_components.isEmpty()) {
         TkvxComponent *c = m_components.takeLast();
@@ -547,24 +543,6 @@ void TkvxComponent::FontChanged()
             c->SetParentFont(true);
 }
 
-// ---- selection ----
-
-void TkvxComponent::SetIsSelected(bool value)
-{
-    if (value) {
-        TkvxReport *r = GetGlobalReport();
-        if (r && r->Designer())
-            m_selectList = r->Designer()->SelectedObjects();
-        else if (r && r->PreviewSelection())
-            m_selectList = r->PreviewSelection();
-        return;
-    }
-    TkvxSelectedObjectsList *list = m_selectList;
-    m_selectList = nullptr;
-    if (list)
-        list->Remove(this);
-}
-
 // ---- hit testing ----
 
 bool TkvxComponent::IsContain(double x, double y)
@@ -573,12 +551,7 @@ bool TkvxComponent::IsContain(double x, double y)
     const double b = m_width != 0 && m_height == 0 ? 4 : 0;
     const double l = AbsLeft();
     const double t = AbsTop();
-    if (l - a <= x && x <= l + m_width + a && t - b <= y && y <= t + m_height + b)
-        return true;
-    if (m_componentEditors)
-        return m_componentEditors->IsContain(int(kvxRound(l)), int(kvxRound(t)), int(kvxRound(l + m_width)),
-                                             int(kvxRound(t + m_height)), x, y);
-    return false;
+    return l - a <= x && x <= l + m_width + a && t - b <= y && y <= t + m_height + b;
 }
 
 bool TkvxComponent::IsInRect(const TkvxRect &r) const

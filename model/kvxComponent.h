@@ -4,7 +4,6 @@
 #include "model/kvxEnums.h"
 #include "model/kvxFont.h"
 #include "model/kvxGeometry.h"
-#include "model/kvxInteractive.h"
 #include "model/kvxPersistent.h"
 
 #include <QHash>
@@ -13,13 +12,14 @@
 #include <memory>
 
 class QIODevice;
+class QObject;
 class TkvxReport;
 class TkvxPage;
 class TkvxDataSet;
 class TkvxTextEngine;
 class TkvxNameIndex;
-class TkvxSelectedObjectsList;
 class TkvxStyles;
+struct TkvxInteractiveEventsParams;
 class TkvxTreeObserver;
 class TkvxXMLItem;
 
@@ -124,12 +124,6 @@ public:
     // Notification that the serializer finished reading the whole document.
     virtual void Loaded() {}
 
-    // Selection.
-    bool IsSelected() const { return m_selectList != nullptr; }
-    virtual void SetIsSelected(bool value);
-    TkvxSelectedObjectsList *SelectList() const { return m_selectList; }
-    void SetSelectList(TkvxSelectedObjectsList *list) { m_selectList = list; }
-
     // Other properties.
     int GroupIndex() const { return m_groupIndex; }
     void SetGroupIndex(int value) { m_groupIndex = value; }
@@ -152,7 +146,6 @@ public:
     virtual void SetAnchors(TkvxAnchors value) { m_anchors = value; }
     bool AncestorOnlyStream() const { return m_ancestorOnlyStream; }
     void SetAncestorOnlyStream(bool value) { m_ancestorOnlyStream = value; }
-    bool MouseInView() const { return m_mouseInView; }
     bool IsFontStored() const { return !m_parentFont; }
 
     // Engine-only bookkeeping, kept as plain values.
@@ -206,17 +199,21 @@ public:
     virtual void OnNotify(TkvxPersistent *sender) {}
     virtual void OnPaste() {}
 
-    // Interactive mouse routing to in-place editors, the object and its parent.
-    bool MouseDown(double x, double y, TkvxMouseButton button, TkvxShiftState shift, TkvxInteractiveEventsParams &params);
-    bool MouseMove(double x, double y, TkvxShiftState shift, TkvxInteractiveEventsParams &params);
-    bool MouseUp(double x, double y, TkvxMouseButton button, TkvxShiftState shift, TkvxInteractiveEventsParams &params);
-    bool MouseEnter(TkvxComponent *previous, TkvxInteractiveEventsParams &params);
-    bool MouseLeave(double x, double y, TkvxComponent *next, TkvxInteractiveEventsParams &params);
-    bool MouseClick(double x, double y, TkvxInteractiveEventsParams &params);
-    bool MouseWheel(TkvxShiftState shift, int wheelDelta, double x, double y, TkvxInteractiveEventsParams &params);
-    bool DragOver(QObject *source, double x, double y, TkvxInteractiveEventsParams &params);
-    bool DragDrop(QObject *source, double x, double y, TkvxInteractiveEventsParams &params);
-    TkvxComponentEditorsManager *ComponentEditors() const { return m_componentEditors; }
+    // The pointer is over the object; the designer's routing of mouse events
+    // (in-place editors first, then the object's own hooks) keeps it.
+    bool MouseInView() const { return m_mouseInView; }
+    void SetMouseInView(bool value) { m_mouseInView = value; }
+    // The object's own hooks of that routing; each answers whether it
+    // handled the event. The event record is the designer's.
+    virtual bool DoMouseDown(double x, double y, TkvxMouseButton button, TkvxShiftState shift, TkvxInteractiveEventsParams &params) { return false; }
+    virtual bool DoMouseMove(double x, double y, TkvxShiftState shift, TkvxInteractiveEventsParams &params) { return false; }
+    virtual bool DoMouseUp(double x, double y, TkvxMouseButton button, TkvxShiftState shift, TkvxInteractiveEventsParams &params) { return false; }
+    virtual void DoMouseEnter(TkvxComponent *previous, TkvxInteractiveEventsParams &params) {}
+    virtual void DoMouseLeave(TkvxComponent *next, TkvxInteractiveEventsParams &params) {}
+    virtual bool DoMouseClick(bool isDouble, TkvxInteractiveEventsParams &params) { return false; }
+    virtual bool DoMouseWheel(TkvxShiftState shift, int wheelDelta, TkvxInteractiveEventsParams &params) { return false; }
+    virtual bool DoDragOver(QObject *source, double x, double y, TkvxInteractiveEventsParams &params) { return false; }
+    virtual bool DoDragDrop(QObject *source, double x, double y, TkvxInteractiveEventsParams &params) { return false; }
 
     // Observers of the tree this object is the root of (see TkvxTreeObserver);
     // on any other object they go to its root.
@@ -250,16 +247,6 @@ protected:
     void StoreWidth(double value) { m_width = value; }
     void StoreHeight(double value) { m_height = value; }
 
-    // Object hooks of the interactive routing; answer whether handled.
-    virtual bool DoMouseDown(double x, double y, TkvxMouseButton button, TkvxShiftState shift, TkvxInteractiveEventsParams &params) { return false; }
-    virtual bool DoMouseMove(double x, double y, TkvxShiftState shift, TkvxInteractiveEventsParams &params) { return false; }
-    virtual bool DoMouseUp(double x, double y, TkvxMouseButton button, TkvxShiftState shift, TkvxInteractiveEventsParams &params) { return false; }
-    virtual void DoMouseEnter(TkvxComponent *previous, TkvxInteractiveEventsParams &params) {}
-    virtual void DoMouseLeave(TkvxComponent *next, TkvxInteractiveEventsParams &params) {}
-    virtual bool DoMouseClick(bool isDouble, TkvxInteractiveEventsParams &params) { return false; }
-    virtual bool DoMouseWheel(TkvxShiftState shift, int wheelDelta, TkvxInteractiveEventsParams &params) { return false; }
-    virtual bool DoDragOver(QObject *source, double x, double y, TkvxInteractiveEventsParams &params) { return false; }
-    virtual bool DoDragDrop(QObject *source, double x, double y, TkvxInteractiveEventsParams &params) { return false; }
 
     TkvxComponentStyle m_componentStyle;
 
@@ -273,8 +260,6 @@ private:
     void collectAll(QList<TkvxComponent *> &list) const;
     TkvxComponent *root();
     void notifyRemoved(const QList<TkvxTreeObserver *> &observers);
-    void attachEditors(TkvxInteractiveEventsParams &params);
-    bool refuseFromPreview(const TkvxInteractiveEventsParams &params, bool alsoRestricted) const;
 
     QString m_name;
     int m_tag = 0;
@@ -301,7 +286,6 @@ private:
     bool m_isPrinting = false;
     bool m_isWriting = false;
     bool m_mouseInView = false;
-    TkvxSelectedObjectsList *m_selectList = nullptr;
     TkvxRestrictions m_restrictions;
     bool m_visible = true;
     QString m_description;
@@ -316,5 +300,4 @@ private:
     TkvxComponent *m_originalComponent = nullptr;
     TkvxRect m_originalRect;
     TkvxComponent *m_originalBand = nullptr;
-    TkvxComponentEditorsManager *m_componentEditors = nullptr;
 };

@@ -1,13 +1,10 @@
 #pragma once
 
-class TkvxSelectedObjectsList;
-
 // The designer as the model sees it; the designer form implements it.
 class TkvxCustomDesigner
 {
 public:
     virtual ~TkvxCustomDesigner() = default;
-    virtual TkvxSelectedObjectsList *SelectedObjects() = 0;
     virtual void UpdateInspector() = 0;
     virtual bool Modified() const = 0;
     virtual void SetModified(bool value) = 0;

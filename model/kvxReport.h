@@ -94,12 +94,9 @@ public:
     bool Reloading() const { return m_reloading; }
     void SetReloading(bool value) { m_reloading = value; }
 
-    // The open designer, while one is open; its selection list is used for
-    // selecting objects. Without a designer, the preview's list (if any).
+    // The open designer, while one is open.
     TkvxCustomDesigner *Designer() const { return m_designer; }
     void SetDesigner(TkvxCustomDesigner *designer) { m_designer = designer; }
-    TkvxSelectedObjectsList *PreviewSelection() const { return m_previewSelection; }
-    void SetPreviewSelection(TkvxSelectedObjectsList *list) { m_previewSelection = list; }
     // The serializer of a load under way, so nested lists share its errors.
     TkvxXMLSerializer *XMLSerializer() const { return m_xmlSerializer; }
     void SetXMLSerializer(TkvxXMLSerializer *serializer) { m_xmlSerializer = serializer; }
@@ -182,7 +179,6 @@ private:
     bool m_modified = false;
     bool m_reloading = false;
     TkvxCustomDesigner *m_designer = nullptr;
-    TkvxSelectedObjectsList *m_previewSelection = nullptr;
     TkvxXMLSerializer *m_xmlSerializer = nullptr;
 };
 

@@ -348,7 +348,6 @@ TEST_F(Bands, AVerticalBandAnswersForWhatLiesUnderIt)
 class CountingDesigner : public TkvxCustomDesigner
 {
 public:
-    TkvxSelectedObjectsList *SelectedObjects() override { return nullptr; }
     void UpdateInspector() override { ++updates; }
     bool Modified() const override { return false; }
     void SetModified(bool) override {}

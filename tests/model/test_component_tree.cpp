@@ -1,7 +1,6 @@
 #include "testObjects.h"
 
 #include "model/kvxReport.h"
-#include "model/kvxSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -87,38 +86,6 @@ TEST(Copying, ReferencesInsideTheReportSurviveAssign)
     auto *copy = new TTestObject(&report);
     copy->Assign(source);
     EXPECT_EQ(copy->Link(), target);
-}
-
-TEST(Selection, DestroyingASelectedObjectLeavesTheLists)
-{
-    TkvxSelectedObjectsList list;
-    auto *a = new TTestMemo;
-    auto *b = new TTestMemo;
-    list.Add(a);
-    list.Add(b);
-    EXPECT_TRUE(a->IsSelected());
-    EXPECT_EQ(list.InspSelectedObjects().size(), 2);
-    delete a;
-    EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.InspSelectedObjects().size(), 1);
-    delete b;
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_TRUE(list.InspSelectedObjects().isEmpty());
-    EXPECT_TRUE(list.Updated());
-}
-
-TEST(Selection, NonComponentsGoToTheInspectorListOnly)
-{
-    TkvxSelectedObjectsList list;
-    TkvxFrame frame;
-    auto *m = new TTestMemo;
-    list.Add(m);
-    list.Add(&frame);
-    EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.InspSelectedObjects().size(), 2);
-    list.Clear();
-    EXPECT_FALSE(m->IsSelected());
-    delete m;
 }
 
 TEST(Tree, DestroyingAParentDestroysItsSubtreeAndOwnedObjects)

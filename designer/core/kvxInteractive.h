@@ -1,6 +1,10 @@
 #pragma once
 
+#include "drawing/kvxPaint.h"
 #include "model/kvxEnums.h"
+#include "model/kvxTreeObserver.h"
+
+#include <QHash>
 
 #include <functional>
 
@@ -10,7 +14,6 @@ class QRect;
 class TkvxComponent;
 class TkvxSelectedObjectsList;
 class TkvxComponentEditorsList;
-struct TkvxRect;
 
 enum TkvxInteractiveEventSender { esDesigner, esPreview };
 enum TkvxDesignTool { dtSelect, dtHand, dtZoom, dtText, dtFormat, dtEditor };
@@ -40,11 +43,12 @@ struct TkvxInteractiveEventsParams {
     double GridY = 0;
 };
 
-// The in-place editors attached to one report object; the designer supplies them.
+// The in-place editors of one object class; serves one object at a time.
 class TkvxComponentEditorsManager
 {
 public:
     virtual ~TkvxComponentEditorsManager() = default;
+    // The object the editors work on now; none when it went away.
     virtual void SetComponent(TkvxComponent *component) = 0;
     virtual void SetOffset(double offsetX, double offsetY, double scale) = 0;
     virtual bool IsContain(int left, int top, int right, int bottom, double x, double y) = 0;
@@ -65,10 +69,40 @@ public:
     virtual void DrawCustomEditor(QPainter *canvas, const QRect &rect) {}
 };
 
-// A surface's in-place editor list: hands out the manager for an object's class.
-class TkvxComponentEditorsList
+// A surface's in-place editor list: hands out the manager for an object's
+// class and keeps the link between each object and the manager attached to
+// it. The links never dangle: an object destroyed or taken out of its tree,
+// or its whole tree ending, drops its link (and leaves its manager without a
+// component), and destroying the list lets go of every tree it watched. The
+// managers belong to the concrete list and go with it.
+// A paint given the list draws the attached editors' decorations.
+class TkvxComponentEditorsList : public TkvxPaintDecorator, private TkvxTreeObserver
 {
 public:
-    virtual ~TkvxComponentEditorsList() = default;
+    TkvxComponentEditorsList() = default;
+    virtual ~TkvxComponentEditorsList();
+    TkvxComponentEditorsList(const TkvxComponentEditorsList &) = delete;
+    TkvxComponentEditorsList &operator=(const TkvxComponentEditorsList &) = delete;
+
+    // The manager of the object's class, or none.
     virtual TkvxComponentEditorsManager *GetComponentEditors(TkvxComponent *component) = 0;
+    // Attaches the object's manager at the surface's offset and zoom and
+    // remembers the link; none when no manager serves the object.
+    TkvxComponentEditorsManager *Attach(TkvxComponent *component, double offsetX, double offsetY, double scale);
+    // The manager last attached to the object, or none.
+    TkvxComponentEditorsManager *EditorsOf(const TkvxComponent *component) const;
+    int LinkCount() const { return int(m_links.size()); }
+    void DrawCustomEditor(const TkvxComponent &object, QPainter *canvas, const QRect &rect) const override;
+
+private:
+    void ComponentRemoved(TkvxComponent *component) override;
+    void unlink(const TkvxComponent *component);
+
+    struct Link {
+        TkvxComponentEditorsManager *Manager = nullptr;
+        TkvxComponent *Root = nullptr;
+    };
+    QHash<const TkvxComponent *, Link> m_links;
+    QHash<TkvxComponentEditorsManager *, TkvxComponent *> m_current;   // manager -> its component now
+    QHash<TkvxComponent *, int> m_watched;                             // root -> links under it
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/kvxTreeObserver.h"
+
+#include <QHash>
 #include <QList>
 
 class TkvxPersistent;
@@ -7,8 +10,10 @@ class TkvxComponent;
 
 // The selection shared by the designer form, the design surface and the
 // object inspector. Only report objects stay in the main list; any other
-// persistent object put into it lands in the inspector list only.
-class TkvxSelectedObjectsList
+// persistent object put into it lands in the inspector list only. The list
+// watches the trees of its objects: an object destroyed or taken out of its
+// tree leaves the selection at once, so nothing here points at a freed object.
+class TkvxSelectedObjectsList : private TkvxTreeObserver
 {
 public:
     TkvxSelectedObjectsList() = default;
@@ -26,6 +31,7 @@ public:
     void Add(TkvxPersistent *item);
     void Remove(TkvxPersistent *item);
     void Delete(int index);
+    // Empties both lists in one step, however many objects were selected.
     void Clear();
 
     const QList<TkvxPersistent *> &InspSelectedObjects() const { return m_inspSelectedObjects; }
@@ -35,10 +41,14 @@ public:
     void SetUpdated(bool value) { m_updated = value; }
 
 private:
-    void added(TkvxPersistent *item);
+    void ComponentRemoved(TkvxComponent *component) override;
+    void watch(TkvxComponent *component);
+    void forget(TkvxComponent *component);
     void deleted(TkvxPersistent *item);
 
     QList<TkvxPersistent *> m_items;
     QList<TkvxPersistent *> m_inspSelectedObjects;
+    QHash<const TkvxComponent *, TkvxComponent *> m_rootOf;   // selected object -> root watched for it
+    QHash<TkvxComponent *, int> m_watched;                    // root -> selected objects under it
     bool m_updated = false;
 };
