@@ -57,6 +57,7 @@ TEST_F(ResTables, ShippedTexts)
         {"clCantRen", "不能重命名 %s, 它已经在父报表中引用"},
         {"clCirRefNotAllow", "不允许 Circular child reference"}, {"clDupName", "重复的名称"},
         {"xrCantFindClass", "不明的类别"}, {"prDefault", "预设"}, {"prDupl", "重复的名称"},
+        {"clFilePosition", "(第 %d 行, 第 %d 列)"},
         {"prInvProp", "无效属性值"}, {"prPict", "(图片)"}, {"prNotAssigned", "(未设置)"},
         {"163", "文件"}, {"160", "复制内容"},
         {"dsSaveChangesTo", "保存修改至 "}, {"dsCode", "代码"}, {"dsData", "数据"}, {"dsPage", "页"},
