@@ -9,6 +9,8 @@
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
+#include "model/kvxReportPage.h"
+#include "model/kvxStrings.h"
 #include "tests/common/test_files.h"
 
 #include <QTemporaryDir>
@@ -132,6 +134,25 @@ std::vector<Damage> damages()
           kvxFormatText(text("xrFileCutOff"), {QStringLiteral("TkvxMasterData MasterData1")}) + u' '
               + place(6, int(QString::fromUtf8(kGoods).size()) + 1)},
          [](TkvxReport &r) { EXPECT_EQ(memoCount(r), 1); }},
+        {"a position that is not a number",
+         templateOf({kReport, kPage, kBand,
+                     R"(      <TkvxMemoView Name="Goods" Left="nan" Top="4" Width="150" Height="18"/>)" + kEnd}),
+         true, {QStringLiteral("nan")},
+         [](TkvxReport &r) {
+             ASSERT_NE(memo(r, "Goods"), nullptr);
+             EXPECT_DOUBLE_EQ(memo(r, "Goods")->Left(), 0);
+             EXPECT_DOUBLE_EQ(memo(r, "Goods")->Top(), 4);
+         }},
+        {"a guide that is not a number",
+         templateOf({kReport, R"(  <TkvxReportPage Name="Page1" HGuides.Text="10&#13;&#10;-inf" VGuides.Text="12.5">)",
+                     kBand + "\r\n" + kEnd}),
+         true, {kvxFormatText(text("clNotANumber"), {QStringLiteral("-inf")})},
+         [](TkvxReport &r) {
+             auto *page = kvxCast<TkvxReportPage>(r.FindObject(QStringLiteral("Page1")));
+             ASSERT_NE(page, nullptr);
+             EXPECT_TRUE(page->HGuides()->Lines().isEmpty());
+             EXPECT_EQ(page->VGuides()->Lines(), QStringList{QStringLiteral("12.5")});
+         }},
     };
 }
 
@@ -153,6 +174,62 @@ TEST_F(DamagedTemplates, LoadAsFarAsTheyGoAndSayWhatWasLost)
         EXPECT_TRUE(result.Message.startsWith(text("clErrors")));
         EXPECT_TRUE(result.NeedsShowing());
         row.survives(report);
+        expectSavesSound(report);
+    }
+}
+
+// Every place a file gives a number: a property, the short form of the
+// prepared-report store and a page's guide lines.
+struct Spelling {
+    const char *text;
+    bool accepted;
+    double value;
+};
+
+QByteArray numbersTemplate(const QByteArray &number)
+{
+    return templateOf({kReport, R"(  <TkvxReportPage Name="Page1" HGuides.Text=")" + number + R"(">)", kBand,
+                       R"(      <TkvxMemoView Name="A" Left=")" + number + R"(" Top="5" Width="10" Height="10"/>)",
+                       R"(      <TkvxMemoView Name="B" l=")" + number + R"(" t="5" Width="10" Height="10"/>)" + kEnd});
+}
+
+TEST_F(DamagedTemplates, NumbersThatAreNotNumbersAreRefusedLikeAnyBadValue)
+{
+    const Spelling spellings[] = {
+        {"12.5", true, 12.5}, {"12,5", true, 12.5}, {" 7 ", true, 7}, {"-0.25", true, -0.25},
+        {"1e3", true, 1000}, {"2.5E20", true, 2.5e20}, {"1E-5", true, 1e-5},
+        {"nan", false, 0}, {"NaN", false, 0}, {"NAN", false, 0}, {"+nan", false, 0}, {"-nan", false, 0},
+        {"inf", false, 0}, {"INF", false, 0}, {"Inf", false, 0}, {"+inf", false, 0}, {"-inf", false, 0},
+        {"-INF", false, 0}, {"infinity", false, 0}, {"Infinity", false, 0}, {"-Infinity", false, 0},
+        {"INFINITY", false, 0}, {"1.#INF", false, 0}, {"-1.#INF", false, 0}, {"1.#QNAN", false, 0},
+        {"1e999", false, 0}, {"-1e999", false, 0}, {"1E400", false, 0}, {"abc", false, 0},
+    };
+    for (const Spelling &s : spellings) {
+        SCOPED_TRACE(s.text);
+        const QString spelling = QString::fromLatin1(s.text);
+        TkvxReport report;
+        load(report, numbersTemplate(s.text));
+        auto *page = kvxCast<TkvxReportPage>(report.FindObject(QStringLiteral("Page1")));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(memo(report, "A"), nullptr);
+        ASSERT_NE(memo(report, "B"), nullptr);
+        // The rest of each element is read either way.
+        EXPECT_DOUBLE_EQ(memo(report, "A")->Top(), 5);
+        EXPECT_DOUBLE_EQ(memo(report, "B")->Top(), 5);
+        if (s.accepted) {
+            EXPECT_TRUE(report.Errors().IsEmpty()) << report.Errors().Text().toStdString();
+            EXPECT_DOUBLE_EQ(memo(report, "A")->Left(), s.value);
+            EXPECT_DOUBLE_EQ(memo(report, "B")->Left(), s.value);
+            EXPECT_EQ(page->HGuides()->Lines(), QStringList{spelling});
+        } else {
+            EXPECT_FALSE(report.Errors().IsEmpty());
+            for (const QString &message : report.Errors().List())
+                EXPECT_TRUE(message.contains(spelling)) << message.toStdString();
+            EXPECT_TRUE(report.Errors().Contains(kvxFormatText(text("clNotANumber"), {spelling})));
+            EXPECT_DOUBLE_EQ(memo(report, "A")->Left(), 0);
+            EXPECT_DOUBLE_EQ(memo(report, "B")->Left(), 0);
+            EXPECT_TRUE(page->HGuides()->Lines().isEmpty());
+        }
         expectSavesSound(report);
     }
 }

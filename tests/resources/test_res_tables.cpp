@@ -59,6 +59,7 @@ TEST_F(ResTables, ShippedTexts)
         {"xrCantFindClass", "不明的类别"}, {"prDefault", "预设"}, {"prDupl", "重复的名称"},
         {"xrDupName", "重复的对象名称 %s: 后一个元素读入了前一个同名对象"},
         {"xrFileCutOff", "文件提前结束, 元素 %s 没有结束标记"}, {"clFilePosition", "(第 %d 行, 第 %d 列)"},
+        {"clNotANumber", "'%s' 不是有效的数值"},
         {"prInvProp", "无效属性值"}, {"prPict", "(图片)"}, {"prNotAssigned", "(未设置)"},
         {"163", "文件"}, {"160", "复制内容"},
         {"dsSaveChangesTo", "保存修改至 "}, {"dsCode", "代码"}, {"dsData", "数据"}, {"dsPage", "页"},
