@@ -140,11 +140,22 @@ int render(QStringList args, const QString &password)
     return 0;
 }
 
+// The tool's output is its own lines, for scripts that read them: what Qt
+// says about the platform (a missing runtime folder, fonts) is not for its
+// user. Errors that end the program still come through.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // No window is ever shown: fonts and images only need the offscreen platform.
+    qInstallMessageHandler(keepQtQuiet);
+    // No window is ever shown: fonts and images only need the offscreen
+    // platform, so the tool runs without a display unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -222,4 +222,71 @@ TEST(Kvxtool, ChecksAndResaves)
     EXPECT_EQ(p.exitCode(), 2);
 }
 
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QStringList errLines;
+};
+
+// Runs the tool as from a plain terminal or a script: no display, no
+// platform chosen, no runtime folder.
+ToolRun runBare(const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KVX_TOOL), args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+TEST(Kvxtool, RunsWithoutADisplayAndPrintsOnlyItsOwnLines)
+{
+    kvxLoadBuiltinStrings();
+    QTemporaryDir dir;
+    const QString receiptFile = QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3");
+    const QString a4File = QStringLiteral(KVX_EXAMPLES_DIR "/a4.kv3");
+
+    ToolRun run = runBare({QStringLiteral("check"), receiptFile, a4File});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errLines, QStringList());
+    EXPECT_EQ(run.out, receiptFile + QStringLiteral(": ok\n") + a4File + QStringLiteral(": ok\n"));
+
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    run = runBare({QStringLiteral("render"), receiptFile, QStringLiteral("-o"), png});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errLines, QStringList());
+    EXPECT_TRUE(QFileInfo(png).size() > 0);
+
+    run = runBare({QStringLiteral("resave"), receiptFile, dir.filePath(QStringLiteral("copy.kv3"))});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errLines, QStringList());
+
+    // Damaged templates: exit 1, and every line on the error output is the
+    // tool's own, naming the file.
+    const QByteArray r = receipt();
+    const QString cut = dir.filePath(QStringLiteral("cut.kv3"));
+    kvxtest::writeFile(cut, r.left(r.indexOf("/>\r\n", 1200) + 4));
+    const QString twice = dir.filePath(QStringLiteral("twice.kv3"));
+    QByteArray twiceBytes = r;
+    twiceBytes.replace("Name=\"ShopPhone\"", "Name=\"ShopAddress\"");
+    kvxtest::writeFile(twice, twiceBytes);
+    const QString cutOffStart = kvxResources().Get(QStringLiteral("xrFileCutOff")).section(QStringLiteral("%s"), 0, 0);
+    const QString duplicate = kvxFormatText(kvxResources().Get(QStringLiteral("xrDupName")), {QStringLiteral("ShopAddress")});
+    for (const auto &[file, message] : {std::pair{cut, cutOffStart}, std::pair{twice, duplicate}}) {
+        SCOPED_TRACE(file.toStdString());
+        run = runBare({QStringLiteral("check"), file});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        ASSERT_FALSE(run.errLines.isEmpty());
+        for (const QString &line : run.errLines)
+            EXPECT_TRUE(line.startsWith(file + QStringLiteral(": "))) << line.toStdString();
+        EXPECT_TRUE(run.errLines.join(u'\n').contains(message)) << run.errLines.join(u'\n').toStdString();
+    }
+}
+
 } // namespace
