@@ -42,7 +42,7 @@ int usage()
 }
 
 // Loads a template without dialogs; prints its load errors. True when it
-// loaded without any.
+// loaded without any; the report's LastFileResult tells whether it loaded.
 bool load(TkvxReport &report, const QString &file, const QString &password)
 {
     // No error box is installed here: messages stay in Errors and are printed.
@@ -52,15 +52,14 @@ bool load(TkvxReport &report, const QString &file, const QString &password)
         err() << file << ": no such file\n";
         return false;
     }
-    try {
-        report.LoadFromFile(file, true);
-    } catch (const std::exception &e) {
-        err() << file << ": " << QString::fromUtf8(e.what()) << '\n';
-        return false;
-    }
+    const TkvxFileResult result = report.RunFileOperation([&] { report.LoadFromFile(file, true); });
+    // The collected messages one a line, without the heading of the error
+    // box; an error that stopped the load before reading has only its own.
     for (const QString &message : report.Errors().List())
         err() << file << ": " << message << '\n';
-    return report.StreamLoaded() && report.Errors().IsEmpty();
+    if (report.Errors().IsEmpty() && !result.Message.isEmpty())
+        err() << file << ": " << result.Message << '\n';
+    return result.Done && report.Errors().IsEmpty();
 }
 
 int check(const QStringList &files, const QString &password)
@@ -80,12 +79,11 @@ int resave(const QString &in, const QString &to, const QString &password)
 {
     TkvxReport report;
     const bool loaded = load(report, in, password);
-    if (!report.StreamLoaded())
+    if (!report.LastFileResult().Done)
         return 1;
-    try {
-        report.SaveToFile(to);
-    } catch (const std::exception &e) {
-        err() << to << ": " << QString::fromUtf8(e.what()) << '\n';
+    const TkvxFileResult saved = report.RunFileOperation([&] { report.SaveToFile(to); });
+    if (!saved.Done) {
+        err() << to << ": " << saved.Message << '\n';
         return 1;
     }
     return loaded ? 0 : 1;
@@ -124,7 +122,7 @@ int render(QStringList args, const QString &password)
     }
     TkvxReport report;
     load(report, args.first(), password);
-    if (!report.StreamLoaded())
+    if (!report.LastFileResult().Done)
         return 1;
     QList<TkvxReportPage *> pages;
     for (int i = 0; i < report.PagesCount(); ++i)
@@ -147,11 +145,22 @@ int render(QStringList args, const QString &password)
     return 0;
 }
 
+// The tool's output is its own lines, for scripts that read them: what Qt
+// says about the platform (a missing runtime folder, fonts) is not for its
+// user. Errors that end the program still come through.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // No window is ever shown: fonts and images only need the offscreen platform.
+    qInstallMessageHandler(keepQtQuiet);
+    // No window is ever shown: fonts and images only need the offscreen
+    // platform, so the tool runs without a display unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/kvxException.h"
+#include "format/kvxXMLPosition.h"
 
 #include <QList>
 #include <QString>
@@ -9,11 +10,16 @@
 class QIODevice;
 class QFile;
 
-// Raised for malformed input; the message is always "Invalid file format".
+// Raised for malformed input. The message is "Invalid file format", followed
+// by the place where the reader stopped when it is known.
 class TkvxInvalidXMLException : public EKvxException
 {
 public:
-    TkvxInvalidXMLException() : EKvxException(QStringLiteral("Invalid file format")) {}
+    explicit TkvxInvalidXMLException(const TkvxXMLPosition &at = {});
+    TkvxXMLPosition Position() const { return m_position; }
+
+private:
+    TkvxXMLPosition m_position;
 };
 
 // One element: a name, the raw attribute text and the child elements.
@@ -86,6 +92,8 @@ public:
     bool AutoIndent = false;
     QString TempDir;
     bool OldVersion = false;
+    // Set by a load that reached the end of the stream with elements open.
+    TkvxXMLCutOff CutOff;
 
 private:
     void CreateTempFile();
@@ -117,6 +125,8 @@ public:
     bool ReadRootItem(TkvxXMLItem *item, bool readChildren = true);
     void SetPosition(qint64 position);
     qint64 Position() const;
+    // The innermost element that the end of the stream left open, if any.
+    TkvxXMLCutOff CutOff() const;
 
     bool OldFormat = false;
 

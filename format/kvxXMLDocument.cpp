@@ -52,6 +52,7 @@ void TkvxXMLDocument::LoadFromStream(QIODevice *stream, bool allowPartialLoad)
     m_root->Unloadable = false;
     m_root->Loaded = true;
     OldVersion = false;
+    CutOff = {};
 
     TkvxXMLReader reader(stream);
     reader.ReadHeader();
@@ -65,6 +66,7 @@ void TkvxXMLDocument::LoadFromStream(QIODevice *stream, bool allowPartialLoad)
         m_oldFormatEnd = OldVersion ? std::numeric_limits<qint64>::max() : 0;
     }
     reader.ReadRootItem(m_root, !allowPartialLoad);
+    CutOff = reader.CutOff();
 }
 
 void TkvxXMLDocument::SaveToStream(QIODevice *stream)

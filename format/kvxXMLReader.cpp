@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kReadBufferSize = 4096;
 
-[[noreturn]] void invalidFormat()
-{
-    throw TkvxInvalidXMLException();
-}
-
 // Finds the lazy marker ld="0" as a whole attribute: at the start of the
 // attribute text or after a space, and followed by a space or the end (inside
 // another value's text it is not the marker, and cutting it there would move
@@ -57,8 +52,11 @@ MarkerSpan findLazyMarker(const QString &text)
 
 struct TkvxXMLReader::Private
 {
-    explicit Private(QIODevice *device) : stream(device), position(device->pos()) {}
+    Private(QIODevice *device, const bool *oldFormat)
+        : stream(device), position(device->pos()), origin(position), tagStart(position), readerOldFormat(oldFormat) {}
 
+    // The format error, with the place of the byte where reading stopped.
+    [[noreturn]] void fail(qint64 at) const;
     bool fillBuffer();
     bool readTag();   // false at the end of the stream when no tag was begun
     void collect(const char *bytes, qsizetype count);
@@ -70,8 +68,17 @@ struct TkvxXMLReader::Private
     int bufferPos = 0;
     int bufferEnd = 0;
     qint64 position;   // stream position of buffer[bufferPos]
+    qint64 origin;     // where line 1 starts
+    qint64 tagStart;   // stream position of the '<' of the last tag begun
+    const bool *readerOldFormat;   // the reader's OldFormat, for decoding a line
     QByteArray tag;
+    TkvxXMLCutOff cutOff;
 };
+
+void TkvxXMLReader::Private::fail(qint64 at) const
+{
+    throw TkvxInvalidXMLException(kvxLocateInStream(stream, origin, at, *readerOldFormat));
+}
 
 bool TkvxXMLReader::Private::fillBuffer()
 {
@@ -88,7 +95,7 @@ void TkvxXMLReader::Private::collect(const char *bytes, qsizetype count)
 {
     const qsizetype needed = tag.size() + count;
     if (needed > kvxMaxXMLTagSize)
-        invalidFormat();
+        fail(position);
     if (needed > tag.capacity()) {
         // Whole steps, but at least half again as much, so that a huge
         // attribute text is not copied over and over.
@@ -108,7 +115,7 @@ bool TkvxXMLReader::Private::readTag()
     for (;;) {
         if (bufferPos == bufferEnd && !fillBuffer()) {
             if (state != State::Outside)
-                invalidFormat();
+                fail(position);
             return false;
         }
         const char *begin = buffer + bufferPos;
@@ -117,6 +124,8 @@ bool TkvxXMLReader::Private::readTag()
         case State::Outside: {
             const auto *lt = static_cast<const char *>(memchr(begin, '<', size_t(end - begin)));
             const char *stop = lt ? lt + 1 : end;
+            if (lt)
+                tagStart = position + (lt - begin);
             position += stop - begin;
             bufferPos += int(stop - begin);
             if (lt)
@@ -128,10 +137,10 @@ bool TkvxXMLReader::Private::readTag()
                 // The opening of a comment is recognised byte by byte, before
                 // any '>' inside it could end the tag.
                 const char c = *begin;
+                if (c == '<')
+                    fail(position);
                 ++position;
                 ++bufferPos;
-                if (c == '<')
-                    invalidFormat();
                 if (c == '>')
                     return true;
                 collect(&c, 1);
@@ -151,7 +160,7 @@ bool TkvxXMLReader::Private::readTag()
             if (p == end)
                 break;
             if (*p == '<')
-                invalidFormat();
+                fail(position);
             ++position;
             ++bufferPos;
             return true;
@@ -212,14 +221,14 @@ bool TkvxXMLReader::Private::readElement(TkvxXMLItem *item, bool readChildren, i
     if (readTag()) {
         splitTag(name, text, oldFormat);
         if (name.isEmpty())
-            invalidFormat();
+            fail(tagStart);
     }
     if (name.isEmpty() || name.startsWith(u'/')) {
         endName = name;
         return false;
     }
     if (depth > kvxMaxXMLDepth)
-        invalidFormat();
+        fail(tagStart);
 
     // Only a slash at the very end of the tag closes the element; one after a
     // name that attributes follow is part of that name, so that the element
@@ -236,7 +245,7 @@ bool TkvxXMLReader::Private::readElement(TkvxXMLItem *item, bool readChildren, i
     // another name there means the position is not where it was stored.
     const bool reloading = !item->Name.isEmpty();
     if (reloading && name.compare(item->Name, Qt::CaseInsensitive) != 0)
-        invalidFormat();
+        fail(tagStart);
     if (!reloading) {
         item->Name = name;
         item->Text = text;
@@ -250,9 +259,16 @@ bool TkvxXMLReader::Private::readElement(TkvxXMLItem *item, bool readChildren, i
                 continue;
             delete child;
             // The end of the stream closes every open element: a truncated
-            // file loads as far as it goes.
-            if (!childEnd.isEmpty() && QStringView(childEnd).sliced(1).compare(item->Name, Qt::CaseInsensitive) != 0)
-                invalidFormat();
+            // file loads as far as it goes. The innermost open element is
+            // noted, as the first whose children end there, so that the
+            // caller can tell the user what is missing.
+            if (childEnd.isEmpty()) {
+                if (!cutOff.Happened())
+                    cutOff = {item->Name, item->Prop(QStringLiteral("Name")),
+                              kvxLocateInStream(stream, origin, position, oldFormat)};
+            } else if (QStringView(childEnd).sliced(1).compare(item->Name, Qt::CaseInsensitive) != 0) {
+                fail(tagStart);
+            }
             break;
         }
     }
@@ -272,7 +288,7 @@ bool TkvxXMLReader::Private::readElement(TkvxXMLItem *item, bool readChildren, i
     return true;
 }
 
-TkvxXMLReader::TkvxXMLReader(QIODevice *stream) : d(new Private(stream)) {}
+TkvxXMLReader::TkvxXMLReader(QIODevice *stream) : d(new Private(stream, &OldFormat)) {}
 
 TkvxXMLReader::~TkvxXMLReader()
 {
@@ -286,8 +302,9 @@ void TkvxXMLReader::ReadHeader()
     QString name;
     QString text;
     ReadItem(name, text);
+    // With no tag at all, reading stopped at the end of the stream.
     if (!name.startsWith(u"?xml"))
-        invalidFormat();
+        d->fail(name.isEmpty() ? d->position : d->tagStart);
     QString version;
     const qsizetype at = text.indexOf(u"version=\"");
     if (at >= 0)
@@ -305,7 +322,7 @@ void TkvxXMLReader::ReadItem(QString &name, QString &text)
         return;
     d->splitTag(name, text, OldFormat);
     if (name.isEmpty())
-        invalidFormat();
+        d->fail(d->tagStart);
 }
 
 bool TkvxXMLReader::ReadRootItem(TkvxXMLItem *item, bool readChildren)
@@ -319,6 +336,7 @@ void TkvxXMLReader::SetPosition(qint64 position)
     if (!d->stream->seek(position))
         throw EKvxException(QStringLiteral("Stream seek error: %1").arg(d->stream->errorString()));
     d->position = position;
+    d->origin = qMin(d->origin, position);
     d->bufferPos = 0;
     d->bufferEnd = 0;
 }
@@ -326,4 +344,9 @@ void TkvxXMLReader::SetPosition(qint64 position)
 qint64 TkvxXMLReader::Position() const
 {
     return d->position;
+}
+
+TkvxXMLCutOff TkvxXMLReader::CutOff() const
+{
+    return d->cutOff;
 }

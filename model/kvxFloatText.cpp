@@ -110,9 +110,13 @@ bool kvxStrToFloat(const QString &text, double *value)
         return false;
     if (readPlainDecimal(t, value))
         return true;
+    // The locale also reads "nan" and "inf" in any case; a value that is not
+    // finite would be saved back as such and break every computation with it.
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
-    if (ok && value)
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
         *value = v;
-    return ok;
+    return true;
 }

@@ -9,5 +9,6 @@
 QString kvxFloatToStr(double value, QChar decimalSeparator = QLatin1Char('.'));
 // The user's decimal separator.
 QChar kvxDecimalSeparator();
-// Accepts "." or "," as separator and ignores spaces; false when not a number.
+// Accepts "." or "," as separator and ignores spaces; false when not a
+// number, and for values that are not finite (NaN, infinities, overflow).
 bool kvxStrToFloat(const QString &text, double *value);

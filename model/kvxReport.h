@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/kvxTransports.h"
+#include "model/kvxFileResult.h"
 #include "model/kvxComponent.h"
 #include "model/kvxDataSetLink.h"
 #include "model/kvxSortedStrings.h"
@@ -111,7 +112,8 @@ public:
     void SelectPrinter();
 
     // Template files: errors of a load are collected in Errors and shown as
-    // EngineOptions.NewSilentMode says; the result is whether the last load worked.
+    // EngineOptions.NewSilentMode says; the result is whether the last load
+    // worked, for saving too. LastFileResult tells how each call went.
     void LoadFromStream(QIODevice *stream) override;
     void SaveToStream(QIODevice *stream, bool saveChildren = true, bool saveDefaultValues = false,
                       bool streaming = false) override;
@@ -121,7 +123,15 @@ public:
     bool SaveToFilter(TkvxCustomIOTransport *transport, const QString &fileName = QString());
     bool ProcessIOTransport(TkvxCustomIOTransport *transport, const QString &fileName, TkvxFilterAccess access);
     bool StreamLoaded() const { return m_streamLoaded; }
-    // Shows "clErrors" and the collected messages as NewSilentMode says.
+    // How the last load or save went, also one that raised: whether the file
+    // was read or written, and the message for the user.
+    const TkvxFileResult &LastFileResult() const { return m_lastFileResult; }
+    // Runs one of the load or save calls above and gives its result without
+    // letting an error escape (simReThrow, a file that cannot be opened or
+    // written): what a designer's Open or Save needs to show one message.
+    TkvxFileResult RunFileOperation(const std::function<void()> &operation);
+    // Shows "clErrors" and the collected messages as NewSilentMode says, and
+    // keeps that text as the message of LastFileResult.
     void ShowErrors();
     // Makes the report inherit from another template; mode 0 asks how to
     // treat names the template already uses, 1 deletes, 2 renames.
@@ -148,6 +158,7 @@ private:
     QString ResolveTemplateName(const QString &templateName) const;
 
     bool m_streamLoaded = false;
+    TkvxFileResult m_lastFileResult;
     int m_parentLoadDepth = 0;
     QString m_version = QStringLiteral("6.2.11");
     QString m_parentReport;

@@ -101,14 +101,10 @@ void TkvxReport::LoadFromStream(QIODevice *stream)
         if (threadSafe)
             reportsLock().unlock();
         m_errors.AddStrings(serializer.Errors);
-    } catch (const EKvxException &e) {
-        m_errors.AddStrings(serializer.Errors);
-        m_streamLoaded = false;
-        m_errors.Add(e.Message());
     } catch (const std::exception &e) {
         m_errors.AddStrings(serializer.Errors);
         m_streamLoaded = false;
-        m_errors.Add(QString::fromUtf8(e.what()));
+        m_errors.Add(kvxErrorMessage(e));
     }
 
     CheckDataPage();
@@ -138,6 +134,9 @@ void TkvxReport::LoadFromStream(QIODevice *stream)
     m_storeInDFM = storeInDFM;
 
     ro->Password = kvxUnscramblePassword(ro->Password);
+    // A failed password check sets Done back; a read for the options only
+    // (Info) counts as read, though its objects go.
+    m_lastFileResult = {m_streamLoaded, false, QString(), false};
     const bool passwordOk = ro->Info ? false : (m_reloading || threadSafe || CheckPassword());
     if (ro->Info || !passwordOk) {
         Clear();
@@ -159,6 +158,7 @@ bool TkvxReport::CheckPassword()
         return true;
     }
     m_errors.Add(kvxResources().Get(QStringLiteral("Invalid password")));
+    m_lastFileResult.Done = false;
     ShowErrors();
     return false;
 }
@@ -168,10 +168,14 @@ void TkvxReport::ShowErrors()
     QString message = kvxResources().Get(QStringLiteral("clErrors"));
     for (const QString &e : m_errors.List())
         message += QLatin1Char('\n') + e;
+    m_lastFileResult.Message = message;
+    m_lastFileResult.Shown = false;
     switch (EngineOptions()->NewSilentMode) {
     case simMessageBoxes:
-        if (kvxErrorShower())
+        if (kvxErrorShower()) {
             kvxErrorShower()(kvxResources().Get(QStringLiteral("mbError")), message);
+            m_lastFileResult.Shown = true;
+        }
         break;
     case simSilent:
         break;
@@ -200,13 +204,21 @@ void TkvxReport::SaveToStream(QIODevice *stream, bool saveChildren, bool saveDef
     serializer.OnSaveCustomData = OnSaveCustomData;
     if (m_parentReportObject)
         serializer.OnGetAncestor = [this](const QString &name) { return FindAncestor(name); };
-    serializer.WriteRootComponent(this, saveChildren, nullptr, streaming);
+    try {
+        serializer.WriteRootComponent(this, saveChildren, nullptr, streaming);
+    } catch (...) {
+        m_lastFileResult = TkvxFileResult::FromCurrentException();
+        throw;
+    }
+    m_lastFileResult = {true, false, QString(), false};
 }
 
 bool TkvxReport::ProcessIOTransport(TkvxCustomIOTransport *transport, const QString &fileName, TkvxFilterAccess access)
 {
-    if (!transport)
+    if (!transport) {
+        m_lastFileResult = {};
         return false;
+    }
     transport->FilterAccess = access;
     transport->Report = this;
     if (fileName.isEmpty() && transport->FileName.isEmpty())
@@ -215,23 +227,38 @@ bool TkvxReport::ProcessIOTransport(TkvxCustomIOTransport *transport, const QStr
         TkvxCustomIOTransport *t;
         ~Closer() { t->CloseFilter(); }
     } closer{transport};
-    if (!transport->OpenFilter())
+    if (!transport->OpenFilter()) {
+        m_lastFileResult = {false, true, QString(), false};
         return m_streamLoaded;
-    QIODevice *stream = transport->GetStream(fileName);
-    if (!transport->DoFilterSave(stream)) {
-        try {
+    }
+    QIODevice *stream = nullptr;
+    bool inOperation = false;   // the load or save keeps its own result
+    try {
+        stream = transport->GetStream(fileName);
+        if (!transport->DoFilterSave(stream)) {
+            inOperation = true;
             if (access == faWrite)
                 SaveToStream(stream, true, false);
             else
                 LoadFromStream(stream);
-        } catch (...) {
-            transport->DiscardStream(stream);
-            throw;
+        } else {
+            m_lastFileResult = {true, false, QString(), false};
         }
+    } catch (...) {
+        if (inOperation)
+            transport->DiscardStream(stream);
+        else
+            m_lastFileResult = TkvxFileResult::FromCurrentException();
+        throw;
     }
     // Completing the file comes before the report takes its name, so a save
     // that fails leaves the report's file name as it was.
-    transport->FreeStream(stream);
+    try {
+        transport->FreeStream(stream);
+    } catch (...) {
+        m_lastFileResult = TkvxFileResult::FromCurrentException();
+        throw;
+    }
     if (!transport->FileName.isEmpty()) {
         const auto *file = dynamic_cast<const TkvxIOTransportFile *>(transport);
         m_fileName = file ? file->ResolvePath(transport->FileName) : transport->FileName;
@@ -251,6 +278,9 @@ bool TkvxReport::LoadFromFile(const QString &fileName, bool exceptionIfNotFound)
         transport->ShowDialog = false;
         transport->FileName = fileName;
         ProcessIOTransport(transport.get(), fileName, faRead);
+    } else {
+        // Asked to read the file only if it is there: nothing to tell.
+        m_lastFileResult = {};
     }
     return exists;
 }
@@ -268,6 +298,20 @@ bool TkvxReport::SaveToFile(const QString &fileName)
     transport->BasePath = folder;
     transport->FileName = QFileInfo(fileName).fileName();
     return ProcessIOTransport(transport.get(), QFileInfo(fileName).fileName(), faWrite);
+}
+
+TkvxFileResult TkvxReport::RunFileOperation(const std::function<void()> &operation)
+{
+    m_lastFileResult = {};
+    try {
+        operation();
+    } catch (...) {
+        // What the report raised it has kept with its Done flag; anything
+        // else failed the operation with its own message.
+        if (m_lastFileResult.Message.isEmpty())
+            m_lastFileResult = TkvxFileResult::FromCurrentException();
+    }
+    return m_lastFileResult;
 }
 
 bool TkvxReport::LoadFromFilter(TkvxCustomIOTransport *transport, const QString &fileName)

@@ -14,6 +14,20 @@
 
 KVX_DEFINE_ENUM(TkvxPrinterOrientation, "poPortrait,poLandscape")
 
+namespace {
+
+// Column positions and guides are numbers kept as lines of text and read as
+// numbers when the page is drawn: a file may not bring in a line that is not
+// a finite number. Blank lines read as 0 and are let through.
+QString numberLineMessage(const QString &line)
+{
+    if (line.trimmed().isEmpty() || kvxStrToFloat(line, nullptr))
+        return QString();
+    return kvxFormatText(kvxResources().Get(QStringLiteral("clNotANumber")), {line});
+}
+
+} // namespace
+
 const TkvxClassInfo *TkvxReportPage::StaticClassInfo()
 {
     using T = TkvxReportPage;
@@ -67,6 +81,9 @@ TkvxReportPage::TkvxReportPage(TkvxComponent *owner)
       m_columnPositions(std::make_unique<TkvxStrings>()), m_hGuides(std::make_unique<TkvxStrings>()),
       m_vGuides(std::make_unique<TkvxStrings>())
 {
+    m_columnPositions->CheckLine = numberLineMessage;
+    m_hGuides->CheckLine = numberLineMessage;
+    m_vGuides->CheckLine = numberLineMessage;
     m_backPicture->SetColor(clNone);
     m_backPicture->SetKeepAspectRatio(false);
     SetPaperSize(9);

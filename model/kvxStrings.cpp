@@ -1,5 +1,7 @@
 #include "model/kvxStrings.h"
 
+#include "format/kvxException.h"
+
 const TkvxClassInfo *TkvxStrings::StaticClassInfo()
 {
     static const TkvxClassInfo info(QStringLiteral("TStrings"), TkvxPersistent::StaticClassInfo(), {}, cfStrings);
@@ -42,7 +44,12 @@ QString TkvxStrings::Text() const
 
 void TkvxStrings::SetText(const QString &text)
 {
-    SetLines(SplitLines(text));
+    const QStringList lines = SplitLines(text);
+    if (CheckLine)
+        for (const QString &line : lines)
+            if (const QString message = CheckLine(line); !message.isEmpty())
+                throw EKvxException(message);
+    SetLines(lines);
 }
 
 QStringList TkvxStrings::SplitLines(const QString &text)

@@ -22,10 +22,16 @@ public:
     // Lines joined by CR LF, each line followed by one.
     QString Text() const;
     // Splits at CR LF, CR or LF; a final line break adds no empty line.
+    // Raises the message of CheckLine for a line it refuses, keeping the lines.
     void SetText(const QString &text);
     void Assign(const TkvxStrings &other) { SetLines(other.m_lines); }
 
     std::function<void()> OnChange;
+    // Checks the lines SetText brings in (from a file or an editor) for lists
+    // whose lines have a meaning, such as numbers; gives a message for a line
+    // it refuses and an empty text for one it accepts.
+    using LineCheck = QString (*)(const QString &line);
+    LineCheck CheckLine = nullptr;
 
     static QStringList SplitLines(const QString &text);
 

@@ -51,6 +51,20 @@ bool parseInteger(const QString &text, qint64 *value)
     return ok;
 }
 
+// A file that ended with elements open loads as far as it goes; the user is
+// told where it ended and which element it left open.
+QString cutOffMessage(const TkvxXMLCutOff &cutOff)
+{
+    QString element = cutOff.Element;
+    if (!cutOff.ElementName.isEmpty())
+        element += QLatin1Char(' ') + cutOff.ElementName;
+    QString message = kvxFormatText(kvxResources().Get(QStringLiteral("xrFileCutOff")), {element});
+    const QString place = kvxXMLPositionText(cutOff.At);
+    if (!place.isEmpty())
+        message += QLatin1Char(' ') + place;
+    return message;
+}
+
 quint32 crc32Of(const QByteArray &bytes)
 {
     return quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
@@ -522,6 +536,12 @@ void TkvxXMLSerializer::readElement(TkvxXMLItem *item, TkvxComponent *parent, Tk
             const QString name = item->Prop(QStringLiteral("Name"));
             if (own && !name.isEmpty())
                 obj = own->FindComponent(name);
+            // Taking an existing object is meant for those that were there
+            // before the read (inherited ones); one read from an earlier
+            // element (still marked loading) means two elements share the
+            // name, and the second's values now go into the first object.
+            if (obj && obj->IsLoading())
+                Errors.Add(kvxFormatText(kvxResources().Get(QStringLiteral("xrDupName")), {name}));
         }
         if (!obj) {
             if (inherited)
@@ -550,6 +570,8 @@ void TkvxXMLSerializer::ReadRootComponent(TkvxComponent *root, TkvxXMLItem *item
         doc->LoadFromStream(Stream, false);
         OldFormat = doc->OldVersion;
         item = doc->Root();
+        if (doc->CutOff.Happened())
+            Errors.Add(cutOffMessage(doc->CutOff));
     }
     QList<TkvxComponent *> loaded;
     struct LoadingGuard {

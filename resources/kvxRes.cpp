@@ -17,6 +17,15 @@ struct TkvxEntry
     QString text;
 };
 
+// The XML reader tells where a file is broken in the user's language; set
+// before main, so that no error of any load goes without it.
+QString xmlPositionText(int line, int column)
+{
+    return kvxFormatText(kvxResources().Get(QStringLiteral("clFilePosition")),
+                         {QString::number(line), QString::number(column)});
+}
+[[maybe_unused]] const bool xmlPositionTextSet = (kvxSetXMLPositionFormatter(&xmlPositionText), true);
+
 }
 
 TkvxResources::TkvxResources() : d(new Private)

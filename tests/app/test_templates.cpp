@@ -2,6 +2,7 @@
 // byte, as the editor saves them; hostile files never take the report down.
 
 #include "app/kvxEditorReport.h"
+#include "format/kvxXML.h"
 #include "tests/common/test_files.h"
 #include "resources/kvxRes.h"
 #include "model/kvxBands.h"
@@ -112,7 +113,15 @@ struct Hostile {
     const char *what;
     QByteArray bytes;
     bool failsToLoad;
+    TkvxXMLPosition at = {};   // where the format error stops reading, where stated
 };
+
+// The place after the last byte, where a file cut inside a tag stops.
+TkvxXMLPosition endOf(const QByteArray &bytes)
+{
+    const qsizetype lineStart = bytes.lastIndexOf('\n') + 1;
+    return {int(bytes.count('\n')) + 1, int(QString::fromUtf8(bytes.mid(lineStart)).size()) + 1};
+}
 
 QByteArray receipt()
 {
@@ -123,12 +132,12 @@ std::vector<Hostile> hostileFiles()
 {
     const QByteArray r = receipt();
     std::vector<Hostile> rows{
-        {"empty file", QByteArray(), true},
+        {"empty file", QByteArray(), true, {1, 1}},
         {"binary junk", QByteArray::fromHex("00FF13A7C4B2000102035A5AFFFE3C3C3E"), true},
-        {"text that is not xml", "店名 收银 80mm\r\n", true},
-        {"a less-than sign inside a tag", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport <Page/></TkvxReport>", true},
-        {"an unterminated comment", "<?xml version=\"1.0\" standalone=\"no\"?><!-- never closed", true},
-        {"mismatched end tag", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage></TkvxReport>", true},
+        {"text that is not xml", "店名 收银 80mm\r\n", true, {2, 1}},
+        {"a less-than sign inside a tag", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport <Page/></TkvxReport>", true, {1, 50}},
+        {"an unterminated comment", "<?xml version=\"1.0\" standalone=\"no\"?><!-- never closed", true, {1, 55}},
+        {"mismatched end tag", "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage></TkvxReport>", true, {1, 66}},
         {"unknown classes and bad values",
          "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport><TkvxReportPage Name=\"P1\" PaperWidth=\"abc\" Orientation=\"poSideways\">"
          "<TEvil Name=\"E\"><TkvxMasterData Name=\"M\"/></TEvil><TkvxMasterData Name=\"M2\" Height=\"1e999\" Child=\"M2\"/>"
@@ -140,11 +149,11 @@ std::vector<Hostile> hostileFiles()
     QByteArray deep = "<?xml version=\"1.0\" standalone=\"no\"?><TkvxReport>";
     for (int i = 0; i < 5000; ++i)
         deep += "<TkvxMasterData>";
-    rows.push_back({"very deep nesting", deep, true});
+    rows.push_back({"very deep nesting", deep, true, {1, 50 + 16 * 1000}});
     // Cut inside a tag: the format error. Cut after a whole element: the
     // file loads as far as it goes.
     for (int cut : {60, 700, 3000, 6000, int(r.size()) - 40})
-        rows.push_back({"a receipt cut inside a tag", r.left(cut), true});
+        rows.push_back({"a receipt cut inside a tag", r.left(cut), true, endOf(r.left(cut))});
     for (int from : {1200, 5000}) {
         const int end = int(r.indexOf("/>\r\n", from)) + 4;
         rows.push_back({"a receipt cut after an element", r.left(end), false});
@@ -167,7 +176,12 @@ TEST(HostileTemplates, NeverCrashOrOverwriteAndLeaveAUsableReport)
         report.LoadFromFile(file);
         EXPECT_EQ(report.StreamLoaded(), !row.failsToLoad);
         if (row.failsToLoad) {
-            EXPECT_TRUE(report.Errors().Contains(QStringLiteral("Invalid file format")));
+            // The format error, with the place where reading stopped.
+            const QString expected = QStringLiteral("Invalid file format ") + kvxXMLPositionText(row.at);
+            bool found = false;
+            for (const QString &message : report.Errors().List())
+                found = found || (row.at.Known() ? message == expected : message.startsWith(QStringLiteral("Invalid file format (")));
+            EXPECT_TRUE(found) << report.Errors().Text().toStdString();
         }
         ASSERT_GE(report.PagesCount(), 1);
         EXPECT_NE(kvxCast<TkvxDataPage>(report.Objects().at(0)), nullptr);
@@ -206,6 +220,73 @@ TEST(Kvxtool, ChecksAndResaves)
     p.start(tool, {QStringLiteral("frobnicate")});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QStringList errLines;
+};
+
+// Runs the tool as from a plain terminal or a script: no display, no
+// platform chosen, no runtime folder.
+ToolRun runBare(const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KVX_TOOL), args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+TEST(Kvxtool, RunsWithoutADisplayAndPrintsOnlyItsOwnLines)
+{
+    kvxLoadBuiltinStrings();
+    QTemporaryDir dir;
+    const QString receiptFile = QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3");
+    const QString a4File = QStringLiteral(KVX_EXAMPLES_DIR "/a4.kv3");
+
+    ToolRun run = runBare({QStringLiteral("check"), receiptFile, a4File});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errLines, QStringList());
+    EXPECT_EQ(run.out, receiptFile + QStringLiteral(": ok\n") + a4File + QStringLiteral(": ok\n"));
+
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    run = runBare({QStringLiteral("render"), receiptFile, QStringLiteral("-o"), png});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errLines, QStringList());
+    EXPECT_TRUE(QFileInfo(png).size() > 0);
+
+    run = runBare({QStringLiteral("resave"), receiptFile, dir.filePath(QStringLiteral("copy.kv3"))});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errLines, QStringList());
+
+    // Damaged templates: exit 1, and every line on the error output is the
+    // tool's own, naming the file.
+    const QByteArray r = receipt();
+    const QString cut = dir.filePath(QStringLiteral("cut.kv3"));
+    kvxtest::writeFile(cut, r.left(r.indexOf("/>\r\n", 1200) + 4));
+    const QString twice = dir.filePath(QStringLiteral("twice.kv3"));
+    QByteArray twiceBytes = r;
+    twiceBytes.replace("Name=\"ShopPhone\"", "Name=\"ShopAddress\"");
+    kvxtest::writeFile(twice, twiceBytes);
+    const QString cutOffStart = kvxResources().Get(QStringLiteral("xrFileCutOff")).section(QStringLiteral("%s"), 0, 0);
+    const QString duplicate = kvxFormatText(kvxResources().Get(QStringLiteral("xrDupName")), {QStringLiteral("ShopAddress")});
+    for (const auto &[file, message] : {std::pair{cut, cutOffStart}, std::pair{twice, duplicate}}) {
+        SCOPED_TRACE(file.toStdString());
+        run = runBare({QStringLiteral("check"), file});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        ASSERT_FALSE(run.errLines.isEmpty());
+        for (const QString &line : run.errLines)
+            EXPECT_TRUE(line.startsWith(file + QStringLiteral(": "))) << line.toStdString();
+        EXPECT_TRUE(run.errLines.join(u'\n').contains(message)) << run.errLines.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

@@ -109,6 +109,7 @@ struct HostileCase
 {
     const char *label;
     QByteArray bytes;
+    TkvxXMLPosition at = {};   // where reading stops; not stated for random junk
 };
 
 void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.label; }
@@ -132,33 +133,42 @@ TEST_P(XMLHostileInputTest, RaisesFormatError)
         kvxtest::loadBytes(doc, GetParam().bytes);
         FAIL() << "no error raised";
     } catch (const TkvxInvalidXMLException &e) {
-        EXPECT_EQ(e.Message(), u"Invalid file format"_qs);
+        // A buffer can be read again, so the place is always known.
+        const TkvxXMLPosition at = e.Position();
+        EXPECT_TRUE(at.Known());
+        EXPECT_EQ(e.Message(), u"Invalid file format "_qs + kvxXMLPositionText(at));
+        if (GetParam().at.Known()) {
+            EXPECT_EQ(at.Line, GetParam().at.Line);
+            EXPECT_EQ(at.Column, GetParam().at.Column);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, XMLHostileInputTest, testing::Values(
-    HostileCase{ "empty stream", QByteArray() },
-    HostileCase{ "no header", "<R/>" },
-    HostileCase{ "header of another kind", "<?xm version=\"1.0\"?><R/>" },
+    // The header is 54 characters, so a tag right after it starts in column 55.
+    HostileCase{ "empty stream", QByteArray(), {1, 1} },
+    HostileCase{ "no header", "<R/>", {1, 1} },
+    HostileCase{ "header of another kind", "<?xm version=\"1.0\"?><R/>", {1, 1} },
     HostileCase{ "binary junk", junk(100000, 1) },
-    HostileCase{ "junk with tags", QByteArrayLiteral("\x01\x02<\x80\xFF>\x00<<>") + junk(5000, 7) },
+    HostileCase{ "junk with tags", QByteArrayLiteral("\x01\x02<\x80\xFF>\x00<<>") + junk(5000, 7), {1, 3} },
     HostileCase{ "junk after header", kXmlHeader + "<R>" + junk(100000, 3) },
-    HostileCase{ "truncated in header", "<?xml vers" },
-    HostileCase{ "truncated in tag", kXmlHeader + "<R><P a=\"1" },
-    HostileCase{ "truncated in end tag", kXmlHeader + "<R><P/></R" },
-    HostileCase{ "unterminated comment", kXmlHeader + "<R><!-- never ends --->" },
-    HostileCase{ "unterminated comment before header", "<!-- " + kXmlHeader + "<R/>" },
-    HostileCase{ "less-than in tag", kXmlHeader + "<R <P/>" },
-    HostileCase{ "less-than in attribute", kXmlHeader + "<R a=\"<\"/>" },
-    HostileCase{ "child not closed", kXmlHeader + "<A><B></A>" },
-    HostileCase{ "wrong end tag", kXmlHeader + "<A></B>" },
-    HostileCase{ "end tag of a longer name", kXmlHeader + "<A></AB>" },
-    HostileCase{ "bare slash end tag", kXmlHeader + "<A></>" },
-    HostileCase{ "empty tag", kXmlHeader + "<R><></R>" },
-    HostileCase{ "tag without name", kXmlHeader + "<R>< a=\"1\"/></R>" },
-    HostileCase{ "one level too deep", nested(kvxMaxXMLDepth + 2) },
-    HostileCase{ "very deep nesting", kXmlHeader + QByteArray("<a>").repeated(1000000) },
-    HostileCase{ "empty tag after many siblings", kXmlHeader + QByteArray("<R>") + QByteArray("<b/>").repeated(200000) + "<>" }),
+    HostileCase{ "truncated in header", "<?xml vers", {1, 11} },
+    HostileCase{ "truncated in tag", kXmlHeader + "<R><P a=\"1", {1, 65} },
+    HostileCase{ "truncated in end tag", kXmlHeader + "<R><P/></R", {1, 65} },
+    HostileCase{ "unterminated comment", kXmlHeader + "<R><!-- never ends --->", {1, 78} },
+    HostileCase{ "unterminated comment before header", "<!-- " + kXmlHeader + "<R/>", {1, 64} },
+    HostileCase{ "less-than in tag", kXmlHeader + "<R <P/>", {1, 58} },
+    HostileCase{ "less-than in attribute", kXmlHeader + "<R a=\"<\"/>", {1, 61} },
+    HostileCase{ "child not closed", kXmlHeader + "<A><B></A>", {1, 61} },
+    HostileCase{ "wrong end tag", kXmlHeader + "<A></B>", {1, 58} },
+    HostileCase{ "end tag of a longer name", kXmlHeader + "<A></AB>", {1, 58} },
+    HostileCase{ "bare slash end tag", kXmlHeader + "<A></>", {1, 58} },
+    HostileCase{ "empty tag", kXmlHeader + "<R><></R>", {1, 58} },
+    HostileCase{ "tag without name", kXmlHeader + "<R>< a=\"1\"/></R>", {1, 58} },
+    HostileCase{ "one level too deep", nested(kvxMaxXMLDepth + 2), {1, 55 + 3 * (kvxMaxXMLDepth + 1)} },
+    HostileCase{ "very deep nesting", kXmlHeader + QByteArray("<a>").repeated(1000000), {1, 55 + 3 * (kvxMaxXMLDepth + 1)} },
+    HostileCase{ "empty tag after many siblings", kXmlHeader + QByteArray("<R>") + QByteArray("<b/>").repeated(200000) + "<>",
+                 {1, 58 + 4 * 200000} }),
     kvxtest::caseName<testing::TestParamInfo<HostileCase>>);
 
 // An endless stream: the beginning of a tag whose attribute never closes.

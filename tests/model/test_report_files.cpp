@@ -108,12 +108,14 @@ TEST_F(ReportFiles, NotXmlGivesTheFormatErrorAndOnlyADataPage)
     fill(report);
     EXPECT_TRUE(report.LoadFromFile(path(QStringLiteral("junk.kv3"))));
     EXPECT_FALSE(report.StreamLoaded());
-    EXPECT_EQ(report.Errors().List(), QStringList{QStringLiteral("Invalid file format")});
+    // Reading stopped at the end of the text, the start of line 2.
+    const QString formatError = QStringLiteral("Invalid file format ") + kvxXMLPositionText({2, 1});
+    EXPECT_EQ(report.Errors().List(), QStringList{formatError});
     ASSERT_EQ(report.PagesCount(), 1);
     EXPECT_NE(kvxCast<TkvxDataPage>(report.Objects().at(0)), nullptr);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.at(0), kvxResources().Get(QStringLiteral("mbError")) + QLatin1Char('|')
-                               + kvxResources().Get(QStringLiteral("clErrors")) + QStringLiteral("\nInvalid file format"));
+                               + kvxResources().Get(QStringLiteral("clErrors")) + QLatin1Char('\n') + formatError);
 }
 
 TEST_F(ReportFiles, SilentModeShowsNothingAndReThrowRaises)

@@ -226,8 +226,9 @@ TEST_F(Serializer, MalformedDocumentRaisesTheFormatError)
     buffer.open(QIODevice::ReadOnly);
     EXPECT_THROW(box.LoadFromStream(&buffer), TkvxInvalidXMLException);
     TkvxReport report;
+    // The end tag </b> begins in column 37.
     EXPECT_EQ(load(report, QByteArrayLiteral("<?xml version=\"1.0\"?><TkvxReport><a></b></TkvxReport>")),
-              QStringList{QStringLiteral("Invalid file format")});
+              QStringList{QStringLiteral("Invalid file format ") + kvxXMLPositionText({1, 37})});
 }
 
 struct FloatCase {
