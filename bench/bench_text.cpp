@@ -183,36 +183,54 @@ void nsPerChar(benchmark::State &state, int chars)
 }
 
 // SetText and CalcHeight of one paragraph of state.range(0) characters, with
-// every fourth word in bold when state.range(1) is 1; held_bytes_per_char is
-// what the engine keeps on the heap after breaking it.
+// every fourth word in bold when state.range(1) is 1, on an engine that is
+// kept, as a report keeps its own.
 void BM_LongParagraphBreak(benchmark::State &state)
 {
     const int chars = int(state.range(0));
     const bool markup = state.range(1) != 0;
     const QString text = longParagraph(chars, markup);
-    double held = 0;
+    TkvxDrawText engine;
+    setUpReceipt(engine, {0, 0, 280, 100}, {0, 0, 280, 100}, markup);
     double height = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const double before = heapBytes();
-        {
-            TkvxDrawText engine;
-            state.ResumeTiming();
-            setUpReceipt(engine, {0, 0, 280, 100}, {0, 0, 280, 100}, markup);
-            engine.SetText({text});
-            height = engine.CalcHeight();
-            state.PauseTiming();
-            held = heapBytes() - before;
-        }
-        state.ResumeTiming();
+        engine.SetText({text});
+        height = engine.CalcHeight();
         benchmark::DoNotOptimize(height);
     }
     nsPerChar(state, chars);
-    state.counters["held_bytes_per_char"] = held / chars;
     state.counters["height"] = height;
 }
 BENCHMARK(BM_LongParagraphBreak)
     ->ArgsProduct({{1000, 2000, 5000, 10000, 20000, 50000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same on a new engine each time, as the first paste of the text is;
+// held_bytes_per_char is what the engine keeps on the heap afterwards.
+void BM_LongParagraphPaste(benchmark::State &state)
+{
+    const int chars = int(state.range(0));
+    const QString text = longParagraph(chars);
+    double held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heapBytes();
+        {
+            state.ResumeTiming();
+            TkvxDrawText engine;
+            setUpReceipt(engine, {0, 0, 280, 100}, {0, 0, 280, 100});
+            engine.SetText({text});
+            benchmark::DoNotOptimize(engine.CalcHeight());
+            state.PauseTiming();
+            held = heapBytes() - before;
+        }
+        state.ResumeTiming();
+    }
+    nsPerChar(state, chars);
+    state.counters["held_bytes_per_char"] = held / chars;
+}
+BENCHMARK(BM_LongParagraphPaste)
+    ->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(50000)->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
 // SetText and a paint of the whole paragraph, every line on the image
