@@ -121,6 +121,10 @@ private:
     void drawUnderlines(QPainter *canvas, TkvxUnderlinesTextMode mode, TkvxVAlign vAlign, int line, int y, int d);
     int deviceFontHeight(const TkvxTextCanvas &canvas, int size) const;
     void applyTag(TkvxTextCanvas &canvas, const TkvxHTMLTag &tag) const;
+    TkvxHTMLTags lineTags(int index)
+    {
+        return index >= 0 && index < m_htmlTags.Count() ? m_htmlTags.Items(index) : TkvxHTMLTags();
+    }
     void growTempArray(int count);
     int lineFlag(int index) const { return index < m_lineFlags.size() ? m_lineFlags.at(index) : 0; }
 

@@ -13,13 +13,6 @@ void TkvxHTMLTag::Assign(const TkvxHTMLTag &tag)
     DontWRAP = dontWrap;
 }
 
-void TkvxHTMLTags::TakeFrom(TkvxHTMLTags &other, int index)
-{
-    const auto from = other.m_items.begin() + index;
-    m_items.insert(m_items.end(), from, other.m_items.end());
-    other.m_items.erase(from, other.m_items.end());
-}
-
 namespace {
 
 bool startsWithUpper(const QString &s, int from, QLatin1StringView word)
@@ -215,9 +208,32 @@ void kvxGrowWidthArray(std::unique_ptr<int[]> &array, int &capacity, int count)
     capacity = qMax(count, kvxInitialWidthArraySize);
 }
 
-TkvxHTMLTagsList::TkvxHTMLTagsList()
+namespace {
+
+// Storage up to this many entries is kept for the next text whatever its size.
+constexpr size_t kKeptEntries = 65536;
+
+template <typename T>
+void releaseSpare(std::vector<T> &items)
 {
-    kvxGrowWidthArray(m_tempArray, m_tempArraySize, kvxInitialWidthArraySize);
+    if (items.capacity() > kKeptEntries && items.capacity() > 2 * items.size())
+        std::vector<T>(items).swap(items);
+}
+
+}
+
+void TkvxHTMLTagsList::Clear()
+{
+    m_records.clear();
+    m_hyphens.clear();
+    m_lines.clear();
+}
+
+void TkvxHTMLTagsList::ReleaseSpare()
+{
+    releaseSpare(m_records);
+    releaseSpare(m_hyphens);
+    releaseSpare(m_lines);
 }
 
 void TkvxHTMLTagsList::SetDefaults(TColor defColor, int defSize, TFontStyles defStyle)
@@ -235,38 +251,61 @@ void TkvxHTMLTagsList::SetDefaults(TColor defColor, int defSize, TFontStyles def
     Clear();
 }
 
-TkvxHTMLTags &TkvxHTMLTagsList::NewLine()
+TkvxHTMLTags TkvxHTMLTagsList::Items(int index)
 {
-    if (size_t(m_count) == m_lines.size())
-        m_lines.emplace_back();
-    TkvxHTMLTags &line = m_lines[size_t(m_count++)];
-    line.Clear();
-    return line;
+    const Line &line = m_lines[size_t(index)];
+    return TkvxHTMLTags(m_records.data() + line.First, line.Count,
+                        line.Hyphen >= 0 ? &m_hyphens[size_t(line.Hyphen)] : nullptr);
 }
 
-TkvxHTMLTags &TkvxHTMLTagsList::SplitLast(int index)
+TkvxConstHTMLTags TkvxHTMLTagsList::Items(int index) const
 {
-    const int old = m_count - 1;
-    TkvxHTMLTags &rest = NewLine();
-    rest.TakeFrom(m_lines[size_t(old)], index);
-    return rest;
+    const Line &line = m_lines[size_t(index)];
+    return TkvxConstHTMLTags(m_records.data() + line.First, line.Count,
+                             line.Hyphen >= 0 ? &m_hyphens[size_t(line.Hyphen)] : nullptr);
+}
+
+void TkvxHTMLTagsList::NewLine()
+{
+    m_lines.push_back(Line{int(m_records.size()), 0, -1});
+}
+
+void TkvxHTMLTagsList::SplitLast(int index)
+{
+    Line &last = m_lines.back();
+    index = qBound(0, index, last.Count);
+    const Line rest{last.First + index, last.Count - index, -1};
+    last.Count = index;
+    m_lines.push_back(rest);
+}
+
+void TkvxHTMLTagsList::RepeatLast(int line)
+{
+    Line &target = m_lines[size_t(line)];
+    if (target.Hyphen >= 0 || target.Count == 0)
+        return;
+    m_hyphens.push_back(m_records[size_t(target.First + target.Count - 1)]);
+    target.Hyphen = int(m_hyphens.size()) - 1;
 }
 
 void TkvxHTMLTagsList::Truncate(int count)
 {
-    while (m_count > qMax(count, 0))
-        m_lines[size_t(--m_count)].Clear();
-}
-
-int *TkvxHTMLTagsList::TempArray(int count)
-{
-    kvxGrowWidthArray(m_tempArray, m_tempArraySize, count);
-    return m_tempArray.get();
+    count = qMax(count, 0);
+    if (size_t(count) >= m_lines.size())
+        return;
+    size_t hyphens = m_hyphens.size();
+    for (size_t i = size_t(count); i < m_lines.size(); ++i) {
+        if (m_lines[i].Hyphen >= 0)
+            hyphens = qMin(hyphens, size_t(m_lines[i].Hyphen));
+    }
+    m_records.resize(size_t(m_lines[size_t(count)].First));
+    m_hyphens.resize(hyphens);
+    m_lines.resize(size_t(count));
 }
 
 void TkvxHTMLTagsList::addRecord()
 {
-    if (m_count == 0)
+    if (m_lines.empty())
         NewLine();
     TkvxHTMLTag tag;
     tag.Position = m_position;
@@ -279,11 +318,11 @@ void TkvxHTMLTagsList::addRecord()
     tag.Small = m_state.Size != m_state.DefSize;
 
     const TkvxHTMLTag *previous = nullptr;
-    TkvxHTMLTags &line = Last();
-    if (line.Count() > 0)
-        previous = &line.Last();
-    else if (m_count > 1 && m_lines[size_t(m_count - 2)].Count() > 0)
-        previous = &m_lines[size_t(m_count - 2)].Last();
+    const int count = Count();
+    if (Items(count - 1).Count() > 0)
+        previous = &Items(count - 1).Last();
+    else if (count > 1 && Items(count - 2).Count() > 0)
+        previous = &Items(count - 2).Last();
 
     if (!m_allowTags)
         tag.Default = true;
@@ -292,11 +331,17 @@ void TkvxHTMLTagsList::addRecord()
             && previous->AddY == tag.AddY && previous->DontWRAP == tag.DontWRAP;
     else
         tag.Default = tag.Style == m_state.DefStyle && tag.Color == m_state.DefColor && tag.Size == m_state.DefSize;
-    line.Add(tag);
+    // Only the last line grows, and its records end the array.
+    m_records.push_back(tag);
+    ++m_lines.back().Count;
 }
 
 void TkvxHTMLTagsList::ExpandHTMLTags(QString &s)
 {
+    // At most one record per character and one for an empty text.
+    const size_t needed = m_records.size() + size_t(s.size()) + 1;
+    if (needed > m_records.capacity())
+        m_records.reserve(qMax(needed, 2 * m_records.capacity()));
     if (!m_allowTags || !s.contains(QLatin1Char('<'))) {
         for (qsizetype i = 0; i < s.size(); ++i) {
             addRecord();

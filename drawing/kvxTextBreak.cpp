@@ -5,10 +5,36 @@
 
 namespace {
 
-bool sameFace(TFontStyles a, TFontStyles b)
+// Styles that differ only in underline and strike-out share a face.
+int faceIndex(TFontStyles style)
 {
-    return a.Contains(fsBold) == b.Contains(fsBold) && a.Contains(fsItalic) == b.Contains(fsItalic);
+    return (style.Contains(fsBold) ? 1 : 0) | (style.Contains(fsItalic) ? 2 : 0);
 }
+
+// The extents of one face along a line, summed only as far as they are
+// asked for: a style change inside a long paragraph then costs nothing more
+// than its own characters, yet every extent is the one the whole line
+// measured in that face from its start would have.
+struct FaceExtents
+{
+    TkvxTextFace *Face = nullptr;
+    int Next = 0;       // characters summed
+    double Sum = 0;
+    int Extent = 0;     // rounded sum of the first Next advances
+    int Previous = 0;   // the same for the first Next - 1
+
+    // The advance of s[i] as the difference of the rounded extents at i and before it.
+    int Width(const QChar *s, int i, int n)
+    {
+        while (Next <= i) {
+            Sum += Face->AdvanceAt(s, Next, n);
+            Previous = Extent;
+            Extent = int(kvxRound(Sum));
+            ++Next;
+        }
+        return Extent - (i > 0 ? Previous : 0);
+    }
+};
 
 const QString kVowels = QStringLiteral(u"АЕЁИОУЫЭЮЯ");
 const QString kConsonants = QStringLiteral(u"БВГДЖЗЙКЛМНПРСТФХЦЧШЩЬЪ");
@@ -46,24 +72,24 @@ int TkvxDrawText::MeasureLine(TkvxTextCanvas &canvas, const QString &line, bool 
     const int n = int(line.size());
     growTempArray(n);
     int *widths = m_tempArray.get();
-    int *extents = m_htmlTags.TempArray(n);
-    TkvxHTMLTags *tags = lineIndex >= 0 && lineIndex < m_htmlTags.Count() ? &m_htmlTags.Items(lineIndex) : nullptr;
-    const int tagCount = tags ? tags->Count() : 0;
+    const TkvxHTMLTags tags = lineTags(lineIndex);
+    const int tagCount = tags.Count();
 
-    if (n > 0 && tagCount > 0 && !tags->Items(0).Default)
-        canvas.FontStyle = tags->Items(0).Style;
-    measureExtents(canvas, line, extents);
+    if (n > 0 && tagCount > 0 && !tags.Items(0).Default)
+        canvas.FontStyle = tags.Items(0).Style;
+    FaceExtents faces[4];
+    FaceExtents *current = &faces[faceIndex(canvas.FontStyle)];
+    const QChar *s = line.constData();
     int total = 0;
     for (int i = 0; i < n; ++i) {
-        const TkvxHTMLTag *tag = i < tagCount ? &tags->Items(i) : nullptr;
+        const TkvxHTMLTag *tag = i < tagCount ? &tags.Items(i) : nullptr;
         if (i > 0 && tag && !tag->Default) {
-            const TFontStyles previous = canvas.FontStyle;
             canvas.FontStyle = tag->Style;
-            // Underline and strike-out do not change advances.
-            if (!sameFace(previous, tag->Style))
-                measureExtents(canvas, line, extents);
+            current = &faces[faceIndex(tag->Style)];
         }
-        int width = extents[i] - (i > 0 ? extents[i - 1] : 0) + spacing;
+        if (!current->Face)
+            current->Face = canvas.Face();
+        int width = current->Width(s, i, n) + spacing;
         if (tag && tag->Small)
             width = int(kvxRound(width / 1.5));
         total += width;
@@ -82,19 +108,18 @@ void TkvxDrawText::SplitLine(int count, bool hyphen, bool atSpace)
 {
     if (m_htmlTags.Last().Count() <= count)
         return;
-    TkvxHTMLTags &rest = m_htmlTags.SplitLast(count);
-    TkvxHTMLTags &old = m_htmlTags.Items(m_htmlTags.Count() - 2);
+    m_htmlTags.SplitLast(count);
+    const int rest = m_htmlTags.Count() - 1;
     if (hyphen) {
-        const TkvxHTMLTag copy = old.Items(count - 1);
-        old.Add(copy);
-    } else if (rest.Items(0).Default) {
+        m_htmlTags.RepeatLast(rest - 1);
+    } else if (m_htmlTags.Items(rest).Items(0).Default) {
         // The new line starts with explicit attributes. After a space it
         // starts at that space, so that a split for continuation drops it;
         // inside a word it keeps its own position, so that no character is
         // both kept and carried on.
-        TkvxHTMLTag &first = rest.Items(0);
+        TkvxHTMLTag &first = m_htmlTags.Items(rest).Items(0);
         const int position = first.Position;
-        first = old.Last();
+        first = m_htmlTags.Items(rest - 1).Last();
         if (!atSpace)
             first.Position = position;
         first.Default = false;
@@ -154,7 +179,7 @@ void TkvxDrawText::BreakParagraph(const QString &source, int w, int w1, int cs)
 
     if (n <= 1 || !m_wordWrap) {
         appendLine(s);
-        const TkvxHTMLTags &tags = m_htmlTags.Last();
+        const TkvxHTMLTags tags = m_htmlTags.Last();
         if (tags.Count() > 0 && !tags.Items(0).Default)
             m_canvas.FontStyle = tags.Items(0).Style;
         return;
@@ -175,7 +200,7 @@ void TkvxDrawText::BreakParagraph(const QString &source, int w, int w1, int cs)
     int limit = w1;
     for (int i = 1; i <= n;) {
         if (s[i - 1] == QLatin1Char(' ') && i != brk + 1) {
-            const TkvxHTMLTags &tags = m_htmlTags.Last();
+            const TkvxHTMLTags tags = m_htmlTags.Last();
             const int index = i - start;
             const bool noWrap = allowTags && index < tags.Count() && tags.Items(index).DontWRAP;
             if (!noWrap)
@@ -227,6 +252,7 @@ void TkvxDrawText::SetText(const QStringList &text, bool firstParaBreak)
     m_lineFlags.clear();
     if (text.isEmpty()) {
         m_htmlTags.Clear();
+        m_htmlTags.ReleaseSpare();
         return;
     }
     QMutexLocker locker(&m_canvasLock);
@@ -253,6 +279,7 @@ void TkvxDrawText::SetText(const QStringList &text, bool firstParaBreak)
             m_lineFlags.last() |= kvxLineEndsParagraph;
         }
     }
+    m_htmlTags.ReleaseSpare();
     m_canvas.FontStyle = savedStyle;
 }
 

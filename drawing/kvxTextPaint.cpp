@@ -284,12 +284,12 @@ void TkvxDrawText::DrawLine(TkvxTextCanvas &canvas, const QString &line, TkvxHAl
     if (n == 0)
         return;
     QMutexLocker locker(&m_canvasLock);
-    TkvxHTMLTags *tags = index < m_htmlTags.Count() ? &m_htmlTags.Items(index) : nullptr;
-    const int tagCount = tags ? tags->Count() : 0;
+    const TkvxHTMLTags tags = lineTags(index);
+    const int tagCount = tags.Count();
     // A line that starts in new attributes takes them before it is measured.
-    if (tagCount > 0 && !tags->Items(0).Default) {
-        applyTag(canvas, tags->Items(0));
-        tags->Items(0).Default = true;
+    if (tagCount > 0 && !tags.Items(0).Default) {
+        applyTag(canvas, tags.Items(0));
+        tags.Items(0).Default = true;
     }
 
     const TFontStyles s0 = canvas.FontStyle;
@@ -371,15 +371,15 @@ void TkvxDrawText::DrawLine(TkvxTextCanvas &canvas, const QString &line, TkvxHAl
         }
     }
 
-    int dy = tagCount > 0 ? roundInt(tags->Items(0).AddY * tags->Items(0).Size * m_scaleY) : 0;
+    int dy = tagCount > 0 ? roundInt(tags.Items(0).AddY * tags.Items(0).Size * m_scaleY) : 0;
     int runStart = 0;
     for (int j = 1; j <= n; ++j) {
-        if (j < n && !(j < tagCount && !tags->Items(j).Default))
+        if (j < n && !(j < tagCount && !tags.Items(j).Default))
             continue;
         paintRun(canvas, line, runStart, j, x + roundInt(dy * sinT), y + roundInt(dy * cosT), index);
         if (j == n)
             break;
-        TkvxHTMLTag &tag = tags->Items(j);
+        TkvxHTMLTag &tag = tags.Items(j);
         tag.Default = true;
         int width = 0;
         for (int k = runStart; k < j; ++k)
