@@ -121,6 +121,8 @@ private:
     void drawUnderlines(QPainter *canvas, TkvxUnderlinesTextMode mode, TkvxVAlign vAlign, int line, int y, int d);
     int deviceFontHeight(const TkvxTextCanvas &canvas, int size) const;
     void applyTag(TkvxTextCanvas &canvas, const TkvxHTMLTag &tag) const;
+    void skipLine(TkvxTextCanvas &canvas, const QString &line, int index);
+    int lineMargin(TkvxTextCanvas &canvas) const;
     TkvxHTMLTags lineTags(int index)
     {
         return index >= 0 && index < m_htmlTags.Count() ? m_htmlTags.Items(index) : TkvxHTMLTags();
