@@ -197,8 +197,8 @@ TEST(TextBreak, LongParagraphWithMarkupBreaksAsTheSameTextGivenInLines)
     ASSERT_EQ(wrapped.Lines(), given.Lines());
     ASSERT_EQ(wrapped.HTMLTags().Count(), given.HTMLTags().Count());
     for (int i = 0; i < given.Lines().size(); ++i) {
-        const TkvxConstHTMLTags a = wrapped.HTMLTags().Items(i);
-        const TkvxConstHTMLTags b = given.HTMLTags().Items(i);
+        const auto &a = wrapped.HTMLTags().Items(i);
+        const auto &b = given.HTMLTags().Items(i);
         ASSERT_GE(a.Count(), given.Lines()[i].size()) << i;
         ASSERT_EQ(b.Count(), given.Lines()[i].size()) << i;
         for (int j = 0; j < b.Count(); ++j)
