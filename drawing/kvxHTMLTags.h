@@ -63,9 +63,26 @@ struct TkvxTagState
     TFontStyles DefStyle;
 };
 
+// What reading the markup of one text has found so far, so that the tags of a
+// long text do not search its rest again for each of them. Only for one text.
+struct TkvxTagScan
+{
+    qsizetype EqualsFrom = -1;   // a search for "=" from here found Equals
+    qsizetype Equals = -1;
+    qsizetype SpacesAfter = -1;  // the value after the "=" here starts at ValueFrom
+    qsizetype ValueFrom = -1;
+    qsizetype CloseFrom = -1;    // a search for ">" from here found Close
+    qsizetype Close = -1;
+    qsizetype ValueAt = -1;      // the colour value s[ValueAt..ValueEnd) names Value, if ValueKnown
+    qsizetype ValueEnd = -1;
+    bool ValueKnown = false;
+    TColor Value = clBlack;
+};
+
 // The length of the markup tag starting with the "<" at s[i], its effect
-// applied to the state; 0 when the "<" starts no tag.
-int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state);
+// applied to the state; 0 when the "<" starts no tag. A scan, when given,
+// must have been used on s alone.
+int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state, TkvxTagScan *scan = nullptr);
 // A standard colour by its name ("clRed", any case).
 bool kvxColorByName(const QString &name, TColor &color);
 // The text without the markup that would be recognised in it.
