@@ -27,8 +27,8 @@ struct TkvxHTMLTag
 };
 
 // The records of one wrapped line, one per character: a view into the
-// storage of a TkvxHTMLTagsList, valid until records are added to it. A line
-// that ends in a hyphen has one record more, the hyphen's own.
+// storage of a TkvxHTMLTagsList, valid until the list changes. A line that
+// ends in a hyphen has one record more, the hyphen's own.
 template <typename Tag>
 class TkvxHTMLTagsView
 {
