@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int kLines = 10000;
@@ -139,5 +141,129 @@ void BM_MemoCalcHeight(benchmark::State &state)
     state.counters["height"] = height;
 }
 BENCHMARK(BM_MemoCalcHeight)->Unit(benchmark::kMicrosecond);
+
+// One pasted paragraph that wraps into many lines of a receipt-wide object:
+// the cost per character should not grow with the paragraph's length.
+QString longParagraph(int chars, bool markup = false)
+{
+    const QStringList words{QStringLiteral(u"可口可乐"), QStringLiteral("330ml"), QStringLiteral(u"农夫山泉天然饮用水"),
+                            QStringLiteral("Instant"), QStringLiteral("noodles,"), QStringLiteral("beef"),
+                            QStringLiteral(u"整箱24瓶"), QStringLiteral("x3"), QStringLiteral("12.50"),
+                            QStringLiteral(u"特价促销"), QStringLiteral("cashier"), QStringLiteral("07")};
+    QString text;
+    text.reserve(chars + 16);
+    for (int i = 0; text.size() < chars; ++i) {
+        if (markup && i % 4 == 1)
+            text += QStringLiteral("<b>") + words[i % words.size()] + QStringLiteral("</b>");
+        else
+            text += words[i % words.size()];
+        text += QLatin1Char(' ');
+    }
+    text.truncate(chars);
+    return text;
+}
+
+// Bytes on the heap, mapped blocks included.
+double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+void setUpReceipt(TkvxDrawText &engine, const TkvxIntRect &rect, const TkvxIntRect &scaled, bool markup = false)
+{
+    engine.SetFont(font(QStringLiteral(u"宋体"), 9));
+    engine.SetOptions(true, markup, false, false, true, true, 0);
+    engine.SetGaps(0, 0, 2);
+    engine.SetDimensions(1, 1, 1, rect, scaled);
+}
+
+void nsPerChar(benchmark::State &state, int chars)
+{
+    state.counters["ns_per_char"] = benchmark::Counter(
+        double(chars) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// SetText and CalcHeight of one paragraph of state.range(0) characters, with
+// every fourth word in bold when state.range(1) is 1, on an engine that is
+// kept, as a report keeps its own.
+void BM_LongParagraphBreak(benchmark::State &state)
+{
+    const int chars = int(state.range(0));
+    const bool markup = state.range(1) != 0;
+    const QString text = longParagraph(chars, markup);
+    TkvxDrawText engine;
+    setUpReceipt(engine, {0, 0, 280, 100}, {0, 0, 280, 100}, markup);
+    double height = 0;
+    for (auto _ : state) {
+        engine.SetText({text});
+        height = engine.CalcHeight();
+        benchmark::DoNotOptimize(height);
+    }
+    nsPerChar(state, chars);
+    state.counters["height"] = height;
+}
+BENCHMARK(BM_LongParagraphBreak)
+    ->ArgsProduct({{1000, 2000, 5000, 10000, 20000, 50000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same on a new engine each time, as the first paste of the text is;
+// held_bytes_per_char is what the engine keeps on the heap afterwards.
+void BM_LongParagraphPaste(benchmark::State &state)
+{
+    const int chars = int(state.range(0));
+    const QString text = longParagraph(chars);
+    double held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heapBytes();
+        {
+            state.ResumeTiming();
+            TkvxDrawText engine;
+            setUpReceipt(engine, {0, 0, 280, 100}, {0, 0, 280, 100});
+            engine.SetText({text});
+            benchmark::DoNotOptimize(engine.CalcHeight());
+            state.PauseTiming();
+            held = heapBytes() - before;
+        }
+        state.ResumeTiming();
+    }
+    nsPerChar(state, chars);
+    state.counters["held_bytes_per_char"] = held / chars;
+}
+BENCHMARK(BM_LongParagraphPaste)
+    ->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(50000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+// SetText and a paint of the whole paragraph, every line on the image
+// (view = 0), or with the painter clipped to the first 1,000 pixels, as a
+// window onto the top of a long receipt (view = 1).
+void BM_LongParagraphPaint(benchmark::State &state)
+{
+    const int chars = int(state.range(0));
+    const bool view = state.range(1) != 0;
+    const QString text = longParagraph(chars);
+    TkvxDrawText engine;
+    setUpReceipt(engine, {0, 0, 280, 100}, {0, 0, 280, 100});
+    engine.SetText({text});
+    const int height = int(engine.CalcHeight()) + 20;
+    const TkvxIntRect rect{0, 0, 280, height};
+    setUpReceipt(engine, rect, rect);
+    QImage image(290, view ? 1000 : height + 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (view)
+        painter.setClipRect(QRect(0, 0, 290, 1000));
+    for (auto _ : state) {
+        engine.SetText({text});
+        engine.DrawText(&painter, haLeft, vaTop, ulmNone);
+    }
+    nsPerChar(state, chars);
+    state.counters["lines"] = double(engine.Lines().size());
+}
+BENCHMARK(BM_LongParagraphPaint)
+    ->ArgsProduct({{1000, 2000, 5000, 10000, 20000, 50000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }

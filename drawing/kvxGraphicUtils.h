@@ -115,13 +115,35 @@ private:
     void BreakParagraph(const QString &source, int w, int w1, int cs);
     void SplitLine(int count, bool hyphen, bool atSpace = false);
     void appendLine(const QString &line);
-    QString HyphenateWord(const QString &line, int start, int end, int length) const;
+    // What hyphenating the words of one paragraph has found so far: where
+    // the word at a break ends, and its last vowel.
+    class WordScan
+    {
+    public:
+        // The first position at or after end (1-based) that holds a word stop, or length + 1.
+        int Stop(const QString &line, int end, int length);
+        // Whether line[from..to) holds a Russian vowel, to being the current stop's index.
+        bool VowelIn(const QString &line, int from, int to);
+
+    private:
+        int m_stopFrom = -1;
+        int m_stop = 0;
+        int m_vowelLow = -1;
+        int m_vowel = -1;
+    };
+    QString HyphenateWord(const QString &line, int start, int end, int length, WordScan &scan) const;
     TextBlock PlaceTextBlock(int hb, TkvxVAlign vAlign);
     void DrawLine(TkvxTextCanvas &canvas, const QString &line, TkvxHAlign align, int index, int a, int y, int x);
     void paintRun(TkvxTextCanvas &canvas, const QString &line, int from, int to, int x, int y, int lineIndex);
     void drawUnderlines(QPainter *canvas, TkvxUnderlinesTextMode mode, TkvxVAlign vAlign, int line, int y, int d);
     int deviceFontHeight(const TkvxTextCanvas &canvas, int size) const;
     void applyTag(TkvxTextCanvas &canvas, const TkvxHTMLTag &tag) const;
+    void skipLine(TkvxTextCanvas &canvas, const QString &line, int index);
+    int lineMargin(TkvxTextCanvas &canvas) const;
+    TkvxHTMLTags lineTags(int index)
+    {
+        return index >= 0 && index < m_htmlTags.Count() ? m_htmlTags.Items(index) : TkvxHTMLTags();
+    }
     void growTempArray(int count);
     int lineFlag(int index) const { return index < m_lineFlags.size() ? m_lineFlags.at(index) : 0; }
 

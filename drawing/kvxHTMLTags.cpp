@@ -13,13 +13,6 @@ void TkvxHTMLTag::Assign(const TkvxHTMLTag &tag)
     DontWRAP = dontWrap;
 }
 
-void TkvxHTMLTags::TakeFrom(TkvxHTMLTags &other, int index)
-{
-    const auto from = other.m_items.begin() + index;
-    m_items.insert(m_items.end(), from, other.m_items.end());
-    other.m_items.erase(from, other.m_items.end());
-}
-
 namespace {
 
 bool startsWithUpper(const QString &s, int from, QLatin1StringView word)
@@ -50,10 +43,52 @@ void setFlag(TFontStyles &style, QChar letter, bool on, bool &known)
         style.Exclude(flag);
 }
 
-// The value of a font colour tag, or false when it names no colour.
-bool fontColor(const QString &value, TColor &color)
+const QHash<QString, TColor> &colorNames()
 {
-    if (value.size() > 3 && value.startsWith(QLatin1String("\"#")) && value.endsWith(QLatin1Char('"'))) {
+    static const QHash<QString, TColor> names = [] {
+        const struct { const char *Name; TColor Value; } table[] = {
+            {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+            {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+            {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+            {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+            {"clLtGray", clSilver}, {"clDkGray", clGray}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
+            {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0}, {"clNone", clNone}, {"clDefault", 0x20000000},
+            {"clScrollBar", clScrollBar}, {"clBackground", clBackground}, {"clActiveCaption", clActiveCaption},
+            {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
+            {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText}, {"clWindowText", clWindowText},
+            {"clCaptionText", clCaptionText}, {"clActiveBorder", clActiveBorder},
+            {"clInactiveBorder", clInactiveBorder}, {"clAppWorkSpace", clAppWorkSpace},
+            {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText}, {"clBtnFace", clBtnFace},
+            {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
+            {"clInactiveCaptionText", clInactiveCaptionText}, {"clBtnHighlight", clBtnHighlight},
+            {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}, {"clInfoText", clInfoText},
+            {"clInfoBk", clInfoBk},
+        };
+        QHash<QString, TColor> h;
+        for (const auto &entry : table)
+            h.insert(QString::fromLatin1(entry.Name).toLower(), entry.Value);
+        return h;
+    }();
+    return names;
+}
+
+// The longest colour name. Changing the case never shortens a text, so no
+// longer one can name a colour.
+qsizetype longestColorName()
+{
+    static const qsizetype longest = [] {
+        qsizetype n = 0;
+        for (auto it = colorNames().constBegin(); it != colorNames().constEnd(); ++it)
+            n = qMax(n, it.key().size());
+        return n;
+    }();
+    return longest;
+}
+
+// The value of a font colour tag, or false when it names no colour.
+bool fontColor(QStringView value, TColor &color)
+{
+    if (value.size() > 3 && value.startsWith(u"\"#") && value.endsWith(u'"')) {
         bool ok = false;
         const uint rgb = value.mid(2, value.size() - 3).toUInt(&ok, 16);
         if (!ok)
@@ -61,25 +96,52 @@ bool fontColor(const QString &value, TColor &color)
         color = TColor(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
         return true;
     }
-    return kvxColorByName(QLatin1String("cl") + value, color);
+    if (value.size() + 2 > longestColorName())
+        return false;
+    QString name = QStringLiteral("cl");
+    name += value;
+    return kvxColorByName(name, color);
 }
 
-int readFontColor(const QString &s, int i, TkvxTagState &state)
+// The first c in s at or after from, or -1; a search that an earlier one
+// already answered is not made again.
+qsizetype nextOf(const QString &s, QChar c, qsizetype from, qsizetype &searchedFrom, qsizetype &found)
 {
-    const int equals = s.indexOf(QLatin1Char('='), i + 11);
+    if (searchedFrom < 0 || from < searchedFrom || (found >= 0 && from > found)) {
+        searchedFrom = from;
+        found = s.indexOf(c, from);
+    }
+    return found;
+}
+
+int readFontColor(const QString &s, int i, TkvxTagState &state, TkvxTagScan &scan)
+{
+    // The value runs from the first "=" after the tag's name, spaces
+    // skipped, to the next ">" or the end, wherever they are: a long text
+    // of unclosed tags would be searched to its end for each of them.
+    const qsizetype equals = nextOf(s, QLatin1Char('='), i + 11, scan.EqualsFrom, scan.Equals);
     if (equals < 0)
         return 0;
-    int from = equals + 1;
-    while (from < s.size() && s[from] == QLatin1Char(' '))
-        ++from;
-    const int close = s.indexOf(QLatin1Char('>'), from);
-    const int end = close < 0 ? int(s.size()) : close;
-    const QString value = s.mid(from, end - from);
-    TColor color;
-    if (value.isEmpty() || !fontColor(value, color))
+    if (scan.SpacesAfter != equals) {
+        qsizetype from = equals + 1;
+        while (from < s.size() && s[from] == QLatin1Char(' '))
+            ++from;
+        scan.SpacesAfter = equals;
+        scan.ValueFrom = from;
+    }
+    const qsizetype from = scan.ValueFrom;
+    const qsizetype close = nextOf(s, QLatin1Char('>'), from, scan.CloseFrom, scan.Close);
+    const qsizetype end = close < 0 ? s.size() : close;
+    if (scan.ValueEnd != end || scan.ValueAt != from) {
+        scan.ValueAt = from;
+        scan.ValueEnd = end;
+        const QStringView value = QStringView(s).mid(from, end - from);
+        scan.ValueKnown = !value.isEmpty() && fontColor(value, scan.Value);
+    }
+    if (!scan.ValueKnown)
         return 0;
-    state.Color = color;
-    return (close < 0 ? end : end + 1) - i;
+    state.Color = scan.Value;
+    return int((close < 0 ? end : end + 1) - i);
 }
 
 int smallSize(int size)
@@ -89,7 +151,7 @@ int smallSize(int size)
 
 }
 
-int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state)
+int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state, TkvxTagScan *scan)
 {
     bool known = false;
     if (at(s, i + 2) == QLatin1Char('>')) {
@@ -149,39 +211,19 @@ int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state)
         state.Style.Include(fsStrikeOut);
         return 8;
     }
-    if (startsWithUpper(s, i + 1, QLatin1StringView("FONT COLOR")))
-        return readFontColor(s, i, state);
+    if (startsWithUpper(s, i + 1, QLatin1StringView("FONT COLOR"))) {
+        TkvxTagScan once;
+        return readFontColor(s, i, state, scan ? *scan : once);
+    }
     return 0;
 }
 
 bool kvxColorByName(const QString &name, TColor &color)
 {
-    static const QHash<QString, TColor> names = [] {
-        const struct { const char *Name; TColor Value; } table[] = {
-            {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-            {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-            {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-            {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
-            {"clLtGray", clSilver}, {"clDkGray", clGray}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
-            {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0}, {"clNone", clNone}, {"clDefault", 0x20000000},
-            {"clScrollBar", clScrollBar}, {"clBackground", clBackground}, {"clActiveCaption", clActiveCaption},
-            {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
-            {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText}, {"clWindowText", clWindowText},
-            {"clCaptionText", clCaptionText}, {"clActiveBorder", clActiveBorder},
-            {"clInactiveBorder", clInactiveBorder}, {"clAppWorkSpace", clAppWorkSpace},
-            {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText}, {"clBtnFace", clBtnFace},
-            {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
-            {"clInactiveCaptionText", clInactiveCaptionText}, {"clBtnHighlight", clBtnHighlight},
-            {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}, {"clInfoText", clInfoText},
-            {"clInfoBk", clInfoBk},
-        };
-        QHash<QString, TColor> h;
-        for (const auto &entry : table)
-            h.insert(QString::fromLatin1(entry.Name).toLower(), entry.Value);
-        return h;
-    }();
-    const auto it = names.constFind(name.toLower());
-    if (it == names.constEnd())
+    if (name.size() > longestColorName())
+        return false;
+    const auto it = colorNames().constFind(name.toLower());
+    if (it == colorNames().constEnd())
         return false;
     color = *it;
     return true;
@@ -190,11 +232,12 @@ bool kvxColorByName(const QString &name, TColor &color)
 QString kvxDeleteHTMLTags(const QString &text)
 {
     TkvxTagState state;
+    TkvxTagScan scan;
     QString result;
     result.reserve(text.size());
     for (int i = 0; i < text.size();) {
         if (text[i] == QLatin1Char('<')) {
-            const int length = kvxReadHTMLTag(text, i, state);
+            const int length = kvxReadHTMLTag(text, i, state, &scan);
             if (length > 0) {
                 i += length;
                 continue;
@@ -215,9 +258,32 @@ void kvxGrowWidthArray(std::unique_ptr<int[]> &array, int &capacity, int count)
     capacity = qMax(count, kvxInitialWidthArraySize);
 }
 
-TkvxHTMLTagsList::TkvxHTMLTagsList()
+namespace {
+
+// Storage up to this many entries is kept for the next text whatever its size.
+constexpr size_t kKeptEntries = 65536;
+
+template <typename T>
+void releaseSpare(std::vector<T> &items)
 {
-    kvxGrowWidthArray(m_tempArray, m_tempArraySize, kvxInitialWidthArraySize);
+    if (items.capacity() > kKeptEntries && items.capacity() > 2 * items.size())
+        std::vector<T>(items).swap(items);
+}
+
+}
+
+void TkvxHTMLTagsList::Clear()
+{
+    m_records.clear();
+    m_hyphens.clear();
+    m_lines.clear();
+}
+
+void TkvxHTMLTagsList::ReleaseSpare()
+{
+    releaseSpare(m_records);
+    releaseSpare(m_hyphens);
+    releaseSpare(m_lines);
 }
 
 void TkvxHTMLTagsList::SetDefaults(TColor defColor, int defSize, TFontStyles defStyle)
@@ -235,38 +301,61 @@ void TkvxHTMLTagsList::SetDefaults(TColor defColor, int defSize, TFontStyles def
     Clear();
 }
 
-TkvxHTMLTags &TkvxHTMLTagsList::NewLine()
+TkvxHTMLTags TkvxHTMLTagsList::Items(int index)
 {
-    if (size_t(m_count) == m_lines.size())
-        m_lines.emplace_back();
-    TkvxHTMLTags &line = m_lines[size_t(m_count++)];
-    line.Clear();
-    return line;
+    const Line &line = m_lines[size_t(index)];
+    return TkvxHTMLTags(m_records.data() + line.First, line.Count,
+                        line.Hyphen >= 0 ? &m_hyphens[size_t(line.Hyphen)] : nullptr);
 }
 
-TkvxHTMLTags &TkvxHTMLTagsList::SplitLast(int index)
+TkvxConstHTMLTags TkvxHTMLTagsList::Items(int index) const
 {
-    const int old = m_count - 1;
-    TkvxHTMLTags &rest = NewLine();
-    rest.TakeFrom(m_lines[size_t(old)], index);
-    return rest;
+    const Line &line = m_lines[size_t(index)];
+    return TkvxConstHTMLTags(m_records.data() + line.First, line.Count,
+                             line.Hyphen >= 0 ? &m_hyphens[size_t(line.Hyphen)] : nullptr);
+}
+
+void TkvxHTMLTagsList::NewLine()
+{
+    m_lines.push_back(Line{int(m_records.size()), 0, -1});
+}
+
+void TkvxHTMLTagsList::SplitLast(int index)
+{
+    Line &last = m_lines.back();
+    index = qBound(0, index, last.Count);
+    const Line rest{last.First + index, last.Count - index, -1};
+    last.Count = index;
+    m_lines.push_back(rest);
+}
+
+void TkvxHTMLTagsList::RepeatLast(int line)
+{
+    Line &target = m_lines[size_t(line)];
+    if (target.Hyphen >= 0 || target.Count == 0)
+        return;
+    m_hyphens.push_back(m_records[size_t(target.First + target.Count - 1)]);
+    target.Hyphen = int(m_hyphens.size()) - 1;
 }
 
 void TkvxHTMLTagsList::Truncate(int count)
 {
-    while (m_count > qMax(count, 0))
-        m_lines[size_t(--m_count)].Clear();
-}
-
-int *TkvxHTMLTagsList::TempArray(int count)
-{
-    kvxGrowWidthArray(m_tempArray, m_tempArraySize, count);
-    return m_tempArray.get();
+    count = qMax(count, 0);
+    if (size_t(count) >= m_lines.size())
+        return;
+    size_t hyphens = m_hyphens.size();
+    for (size_t i = size_t(count); i < m_lines.size(); ++i) {
+        if (m_lines[i].Hyphen >= 0)
+            hyphens = qMin(hyphens, size_t(m_lines[i].Hyphen));
+    }
+    m_records.resize(size_t(m_lines[size_t(count)].First));
+    m_hyphens.resize(hyphens);
+    m_lines.resize(size_t(count));
 }
 
 void TkvxHTMLTagsList::addRecord()
 {
-    if (m_count == 0)
+    if (m_lines.empty())
         NewLine();
     TkvxHTMLTag tag;
     tag.Position = m_position;
@@ -279,11 +368,11 @@ void TkvxHTMLTagsList::addRecord()
     tag.Small = m_state.Size != m_state.DefSize;
 
     const TkvxHTMLTag *previous = nullptr;
-    TkvxHTMLTags &line = Last();
-    if (line.Count() > 0)
-        previous = &line.Last();
-    else if (m_count > 1 && m_lines[size_t(m_count - 2)].Count() > 0)
-        previous = &m_lines[size_t(m_count - 2)].Last();
+    const int count = Count();
+    if (Items(count - 1).Count() > 0)
+        previous = &Items(count - 1).Last();
+    else if (count > 1 && Items(count - 2).Count() > 0)
+        previous = &Items(count - 2).Last();
 
     if (!m_allowTags)
         tag.Default = true;
@@ -292,11 +381,17 @@ void TkvxHTMLTagsList::addRecord()
             && previous->AddY == tag.AddY && previous->DontWRAP == tag.DontWRAP;
     else
         tag.Default = tag.Style == m_state.DefStyle && tag.Color == m_state.DefColor && tag.Size == m_state.DefSize;
-    line.Add(tag);
+    // Only the last line grows, and its records end the array.
+    m_records.push_back(tag);
+    ++m_lines.back().Count;
 }
 
 void TkvxHTMLTagsList::ExpandHTMLTags(QString &s)
 {
+    // At most one record per character and one for an empty text.
+    const size_t needed = m_records.size() + size_t(s.size()) + 1;
+    if (needed > m_records.capacity())
+        m_records.reserve(qMax(needed, 2 * m_records.capacity()));
     if (!m_allowTags || !s.contains(QLatin1Char('<'))) {
         for (qsizetype i = 0; i < s.size(); ++i) {
             addRecord();
@@ -310,9 +405,10 @@ void TkvxHTMLTagsList::ExpandHTMLTags(QString &s)
     }
     QString out;
     out.reserve(s.size());
+    TkvxTagScan scan;
     for (int i = 0; i < s.size();) {
         if (m_allowTags && s[i] == QLatin1Char('<')) {
-            const int length = kvxReadHTMLTag(s, i, m_state);
+            const int length = kvxReadHTMLTag(s, i, m_state, &scan);
             if (length > 0) {
                 m_position += length;
                 i += length;

@@ -26,22 +26,28 @@ struct TkvxHTMLTag
     void Assign(const TkvxHTMLTag &tag);
 };
 
-// The records of one wrapped line, one per character.
-class TkvxHTMLTags
+// The records of one wrapped line, one per character: a view into the
+// storage of a TkvxHTMLTagsList, valid until the list changes. A line that
+// ends in a hyphen has one record more, the hyphen's own.
+template <typename Tag>
+class TkvxHTMLTagsView
 {
 public:
-    int Count() const { return int(m_items.size()); }
-    TkvxHTMLTag &Items(int index) { return m_items[size_t(index)]; }
-    const TkvxHTMLTag &Items(int index) const { return m_items[size_t(index)]; }
-    TkvxHTMLTag &Last() { return m_items.back(); }
-    void Add(const TkvxHTMLTag &tag) { m_items.push_back(tag); }
-    void Clear() { m_items.clear(); }
-    // Moves the records of other from index on to the end of this line.
-    void TakeFrom(TkvxHTMLTags &other, int index);
+    TkvxHTMLTagsView() = default;
+    TkvxHTMLTagsView(Tag *items, int count, Tag *hyphen) : m_items(items), m_count(count), m_hyphen(hyphen) {}
+
+    int Count() const { return m_count + (m_hyphen ? 1 : 0); }
+    Tag &Items(int index) const { return index < m_count ? m_items[index] : *m_hyphen; }
+    Tag &Last() const { return Items(Count() - 1); }
 
 private:
-    std::vector<TkvxHTMLTag> m_items;
+    Tag *m_items = nullptr;
+    int m_count = 0;
+    Tag *m_hyphen = nullptr;
 };
+
+using TkvxHTMLTags = TkvxHTMLTagsView<TkvxHTMLTag>;
+using TkvxConstHTMLTags = TkvxHTMLTagsView<const TkvxHTMLTag>;
 
 // The attributes in force while markup is read, and their defaults.
 struct TkvxTagState
@@ -57,9 +63,26 @@ struct TkvxTagState
     TFontStyles DefStyle;
 };
 
+// What reading the markup of one text has found so far, so that the tags of a
+// long text do not search its rest again for each of them. Only for one text.
+struct TkvxTagScan
+{
+    qsizetype EqualsFrom = -1;   // a search for "=" from here found Equals
+    qsizetype Equals = -1;
+    qsizetype SpacesAfter = -1;  // the value after the "=" here starts at ValueFrom
+    qsizetype ValueFrom = -1;
+    qsizetype CloseFrom = -1;    // a search for ">" from here found Close
+    qsizetype Close = -1;
+    qsizetype ValueAt = -1;      // the colour value s[ValueAt..ValueEnd) names Value, if ValueKnown
+    qsizetype ValueEnd = -1;
+    bool ValueKnown = false;
+    TColor Value = clBlack;
+};
+
 // The length of the markup tag starting with the "<" at s[i], its effect
-// applied to the state; 0 when the "<" starts no tag.
-int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state);
+// applied to the state; 0 when the "<" starts no tag. A scan, when given,
+// must have been used on s alone.
+int kvxReadHTMLTag(const QString &s, int i, TkvxTagState &state, TkvxTagScan *scan = nullptr);
 // A standard colour by its name ("clRed", any case).
 bool kvxColorByName(const QString &name, TColor &color);
 // The text without the markup that would be recognised in it.
@@ -72,26 +95,32 @@ void kvxGrowWidthArray(std::unique_ptr<int[]> &array, int &capacity, int count);
 constexpr int kvxInitialWidthArraySize = 32768;
 
 // The records of all wrapped lines of a text, and the markup reader that
-// makes them.
+// makes them. The records of all lines lie in one array in line order, each
+// line a range of it, so that breaking a paragraph into lines moves nothing.
 class TkvxHTMLTagsList
 {
 public:
-    TkvxHTMLTagsList();
-
-    void Clear() { Truncate(0); }
+    // Removes all lines; their storage is kept for the next text.
+    void Clear();
+    // Gives back storage that a much longer text left behind.
+    void ReleaseSpare();
     // Defaults and current attributes, sub-style normal, Position 1, no lines.
     void SetDefaults(TColor defColor, int defSize, TFontStyles defStyle);
     // Removes the markup from s and appends one record per remaining
     // character to the last line; an empty result becomes a single space.
     void ExpandHTMLTags(QString &s);
 
-    int Count() const { return m_count; }
-    TkvxHTMLTags &Items(int index) { return m_lines[size_t(index)]; }
-    const TkvxHTMLTags &Items(int index) const { return m_lines[size_t(index)]; }
-    TkvxHTMLTags &Last() { return m_lines[size_t(m_count - 1)]; }
-    TkvxHTMLTags &NewLine();
-    // Moves the records of the last line from index on into a new last line.
-    TkvxHTMLTags &SplitLast(int index);
+    int Count() const { return int(m_lines.size()); }
+    TkvxHTMLTags Items(int index);
+    TkvxConstHTMLTags Items(int index) const;
+    TkvxHTMLTags Last() { return Items(Count() - 1); }
+    void NewLine();
+    // Ends the last line after its first index records; the rest become a
+    // new last line.
+    void SplitLast(int index);
+    // Gives a line that is not the last one more record, a copy of its last:
+    // the record of the hyphen that ends it.
+    void RepeatLast(int line);
     void Truncate(int count);
 
     bool AllowTags() const { return m_allowTags; }
@@ -102,19 +131,20 @@ public:
     void SetDefStyle(TFontStyles value) { m_state.DefStyle = value; }
     const TkvxTagState &State() const { return m_state; }
 
-    // The list's own width array, at least count entries long.
-    int *TempArray(int count);
-    int TempArraySize() const { return m_tempArraySize; }
-
 private:
+    struct Line
+    {
+        int First = 0;     // index of the first record
+        int Count = 0;
+        int Hyphen = -1;   // index into m_hyphens
+    };
+
     void addRecord();
 
-    // Lines beyond m_count are kept empty with their storage, for the next text.
-    std::vector<TkvxHTMLTags> m_lines;
-    int m_count = 0;
+    std::vector<TkvxHTMLTag> m_records;
+    std::vector<TkvxHTMLTag> m_hyphens;
+    std::vector<Line> m_lines;
     bool m_allowTags = true;
     TkvxTagState m_state;
     int m_position = 1;
-    std::unique_ptr<int[]> m_tempArray;
-    int m_tempArraySize = 0;
 };

@@ -194,10 +194,8 @@ TkvxTextFace::Glyph TkvxTextFace::GlyphAt(const QChar *s, int i, int n)
 
 void TkvxTextFace::Advances(const QChar *s, int n, double *advances)
 {
-    for (int i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
-        advances[i] = c < 128 ? m_ascii[c].Advance : GlyphAt(s, i, n).Advance;
-    }
+    for (int i = 0; i < n; ++i)
+        advances[i] = AdvanceAt(s, i, n);
 }
 
 const QRawFont &TkvxTextFace::RawFont(int font, bool antialiased)

@@ -35,6 +35,12 @@ public:
     Glyph GlyphAt(const QChar *s, int i, int n);
     // Advances of s[0..n) in pixels.
     void Advances(const QChar *s, int n, double *advances);
+    // The advance of s[i] within s[0..n), as Advances gives it.
+    double AdvanceAt(const QChar *s, int i, int n)
+    {
+        const char16_t c = s[i].unicode();
+        return c < 128 ? m_ascii[c].Advance : GlyphAt(s, i, n).Advance;
+    }
 
     // The raw font a glyph comes from, antialiased or not as the painter asks.
     const QRawFont &RawFont(int font, bool antialiased = true);

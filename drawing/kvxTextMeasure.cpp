@@ -56,7 +56,7 @@ double TkvxDrawText::CalcWidth()
         const QString &line = m_text[k];
         int width = 0;
         if (m_htmlTags.AllowTags() && k < m_htmlTags.Count() && m_htmlTags.Items(k).Count() > 0) {
-            TkvxHTMLTags &tags = m_htmlTags.Items(k);
+            const TkvxHTMLTags tags = m_htmlTags.Items(k);
             int runStart = 0;
             const int n = int(line.size());
             for (int j = 0; j <= n; ++j) {

@@ -220,6 +220,25 @@ void TkvxDrawText::DrawText(QPainter *canvas, TkvxHAlign hAlign, TkvxVAlign vAli
         }
     }
 
+    // Horizontal lines whose band lies wholly outside the clip are not
+    // painted; their attribute changes are followed all the same. An
+    // attached vector canvas still receives every run.
+    bool cull = m_rotation == 0 && !m_vc && canvas->hasClipping();
+    qint64 visibleTop = 0;
+    qint64 visibleBottom = 0;
+    qint64 margin = 0;
+    if (cull) {
+        const QRectF visible = canvas->clipBoundingRect();
+        constexpr double limit = 1e9;
+        cull = std::isfinite(visible.top()) && std::isfinite(visible.bottom()) && std::abs(visible.top()) < limit
+            && std::abs(visible.bottom()) < limit;
+        if (cull) {
+            visibleTop = qint64(std::floor(visible.top()));
+            visibleBottom = qint64(std::ceil(visible.bottom()));
+            margin = lineMargin(out);
+        }
+    }
+
     const double cosT = cosOf(m_rotation);
     const double sinT = sinOf(m_rotation);
     int x = block.X;
@@ -232,7 +251,10 @@ void TkvxDrawText::DrawText(QPainter *canvas, TkvxHAlign hAlign, TkvxVAlign vAli
             : 0;
         if ((flags & kvxLineEndsParagraph) && hAlign == haBlock)
             align = m_rtlReading ? haRight : haLeft;
-        DrawLine(out, m_text[i], align, i, block.W - indent, y, x + indent);
+        if (cull && (qint64(y) + margin < visibleTop || qint64(y) - margin > visibleBottom))
+            skipLine(out, m_text[i], i);
+        else
+            DrawLine(out, m_text[i], align, i, block.W - indent, y, x + indent);
         if (ruled && rowStep > 0) {
             canvas->setPen(underlinePen);
             drawUnderlines(canvas, underlines, vAlign, i, y, rowStep);
@@ -277,6 +299,42 @@ void TkvxDrawText::drawUnderlines(QPainter *canvas, TkvxUnderlinesTextMode mode,
         row(y + d);
 }
 
+int TkvxDrawText::lineMargin(TkvxTextCanvas &canvas) const
+{
+    // Far more than any glyph, decoration or subscript reaches above or
+    // below the top of its line.
+    const double em = std::abs(double(deviceFontHeight(canvas, m_fontSize)));
+    const double shift = std::abs(m_fontSize * m_scaleY);
+    return int(qMin(4 * em + shift + 16, 1e9));
+}
+
+void TkvxDrawText::skipLine(TkvxTextCanvas &canvas, const QString &line, int index)
+{
+    // What DrawLine leaves behind besides pixels: the canvases' attributes
+    // at the end of the line and the run marks it consumed.
+    const int n = int(line.size());
+    if (n == 0)
+        return;
+    const TkvxHTMLTags tags = lineTags(index);
+    const int tagCount = tags.Count();
+    if (tagCount > 0 && !tags.Items(0).Default) {
+        applyTag(canvas, tags.Items(0));
+        tags.Items(0).Default = true;
+    }
+    m_htmlTags.SetDefStyle(canvas.FontStyle);
+    m_canvas.FontStyle = canvas.FontStyle;
+    growTempArray(n);
+    const int end = qMin(n, tagCount);
+    for (int j = 1; j < end; ++j) {
+        TkvxHTMLTag &tag = tags.Items(j);
+        if (tag.Default)
+            continue;
+        tag.Default = true;
+        m_canvas.FontStyle = tag.Style;
+        applyTag(canvas, tag);
+    }
+}
+
 void TkvxDrawText::DrawLine(TkvxTextCanvas &canvas, const QString &line, TkvxHAlign align, int index, int a, int y,
                             int x)
 {
@@ -284,12 +342,12 @@ void TkvxDrawText::DrawLine(TkvxTextCanvas &canvas, const QString &line, TkvxHAl
     if (n == 0)
         return;
     QMutexLocker locker(&m_canvasLock);
-    TkvxHTMLTags *tags = index < m_htmlTags.Count() ? &m_htmlTags.Items(index) : nullptr;
-    const int tagCount = tags ? tags->Count() : 0;
+    const TkvxHTMLTags tags = lineTags(index);
+    const int tagCount = tags.Count();
     // A line that starts in new attributes takes them before it is measured.
-    if (tagCount > 0 && !tags->Items(0).Default) {
-        applyTag(canvas, tags->Items(0));
-        tags->Items(0).Default = true;
+    if (tagCount > 0 && !tags.Items(0).Default) {
+        applyTag(canvas, tags.Items(0));
+        tags.Items(0).Default = true;
     }
 
     const TFontStyles s0 = canvas.FontStyle;
@@ -371,15 +429,15 @@ void TkvxDrawText::DrawLine(TkvxTextCanvas &canvas, const QString &line, TkvxHAl
         }
     }
 
-    int dy = tagCount > 0 ? roundInt(tags->Items(0).AddY * tags->Items(0).Size * m_scaleY) : 0;
+    int dy = tagCount > 0 ? roundInt(tags.Items(0).AddY * tags.Items(0).Size * m_scaleY) : 0;
     int runStart = 0;
     for (int j = 1; j <= n; ++j) {
-        if (j < n && !(j < tagCount && !tags->Items(j).Default))
+        if (j < n && !(j < tagCount && !tags.Items(j).Default))
             continue;
         paintRun(canvas, line, runStart, j, x + roundInt(dy * sinT), y + roundInt(dy * cosT), index);
         if (j == n)
             break;
-        TkvxHTMLTag &tag = tags->Items(j);
+        TkvxHTMLTag &tag = tags.Items(j);
         tag.Default = true;
         int width = 0;
         for (int k = runStart; k < j; ++k)

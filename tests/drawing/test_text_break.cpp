@@ -145,6 +145,71 @@ TEST(TextBreak, SameLinesAtEveryZoomAndLinesScaleWithIt)
     }
 }
 
+// The attributes of a record that painting depends on, as text.
+QString attributes(const TkvxHTMLTag &tag)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(int(tag.Style.Contains(fsBold)) | int(tag.Style.Contains(fsUnderline)) << 1
+             | int(tag.Style.Contains(fsStrikeOut)) << 2)
+        .arg(tag.Color)
+        .arg(tag.Size)
+        .arg(tag.AddY)
+        .arg(tag.DontWRAP)
+        .arg(tag.Small);
+}
+
+TEST(TextBreak, LongParagraphWithMarkupBreaksAsTheSameTextGivenInLines)
+{
+    // Courier New at 10 points in 60 design pixels takes 7 characters, so
+    // the paragraph breaks at every second space. The markup runs across
+    // the breaks, some of it right before or after a breaking space.
+    const QStringList tags{QStringLiteral("<b>"), QStringLiteral("</b>"), QStringLiteral("<u>"),
+                           QStringLiteral("<font color=red>"), QStringLiteral("</u>"), QStringLiteral("<strike>"),
+                           QStringLiteral("</font>"), QStringLiteral("</strike>")};
+    QString paragraph;
+    QStringList lines;
+    QString line;
+    for (int k = 0; k < 900; ++k) {
+        QString word = QStringLiteral("w%1").arg(k % 100, 2, 10, QLatin1Char('0'));
+        if (k % 5 == 2)
+            word.insert(1 + k % 2, tags[(k / 5) % tags.size()]);
+        if (k % 3 == 0)
+            word = (k % 2 ? tags[k % tags.size()] + word : word + tags[k % tags.size()]);
+        if (k % 2 == 0) {
+            line = word;
+            paragraph += word;
+        } else {
+            line += QLatin1Char(' ') + word;
+            lines << line;
+            paragraph += QLatin1Char(' ') + word + QLatin1Char(' ');
+        }
+    }
+    paragraph.chop(1);
+
+    EngineSetup setup;
+    setup.Tags = true;
+    setup.Rect = {0, 0, 60, 7000};
+    TkvxDrawText wrapped;
+    Prepare(wrapped, setup, {paragraph});
+    TkvxDrawText given;
+    Prepare(given, setup, lines);
+    ASSERT_EQ(given.Lines().size(), 450);
+    ASSERT_EQ(wrapped.Lines(), given.Lines());
+    ASSERT_EQ(wrapped.HTMLTags().Count(), given.HTMLTags().Count());
+    for (int i = 0; i < given.Lines().size(); ++i) {
+        const auto &a = wrapped.HTMLTags().Items(i);
+        const auto &b = given.HTMLTags().Items(i);
+        ASSERT_GE(a.Count(), given.Lines()[i].size()) << i;
+        ASSERT_EQ(b.Count(), given.Lines()[i].size()) << i;
+        for (int j = 0; j < b.Count(); ++j)
+            EXPECT_EQ(attributes(a.Items(j)), attributes(b.Items(j))) << "line " << i << " character " << j;
+    }
+    EXPECT_DOUBLE_EQ(wrapped.CalcHeight(), given.CalcHeight());
+    const QImage expected = kvxtext::PaintImage(given, 80, 7010);
+    EXPECT_FALSE(kvxtext::InkBounds(expected).isNull());
+    EXPECT_TRUE(kvxtext::PaintImage(wrapped, 80, 7010) == expected);
+}
+
 struct SpreadCase
 {
     int Count;

@@ -363,6 +363,109 @@ TEST_P(TextUnderlines, RowsAtTheStep)
 INSTANTIATE_TEST_SUITE_P(Text, TextUnderlines, ::testing::ValuesIn(kUnderlineCases),
                          [](const ::testing::TestParamInfo<UnderlineCase> &info) { return kvxtext::TestName(info.param.Name); });
 
+// Wrapped paragraphs whose colour, weight and script change inside lines,
+// each followed by a one-line paragraph that turns the text red in its
+// middle and by plain one-line paragraphs that go on in red: these take
+// their attributes from the lines before them, whether painted or not.
+QStringList markedText()
+{
+    const QStringList tags{QStringLiteral("<b>"), QStringLiteral("</b><u>"), QStringLiteral("<sub>"),
+                           QStringLiteral("</sub></u>"), QStringLiteral("<font color=blue>")};
+    QStringList text;
+    for (int block = 0; block < 12; ++block) {
+        QString paragraph = QStringLiteral("</font>");
+        for (int i = 0; i < 30; ++i)
+            paragraph += QStringLiteral("ab%1 ").arg(i % 10) + (i % 7 == 3 ? tags[(block + i) % tags.size()] : QString());
+        text << paragraph << QStringLiteral("q<font color=red>rs");
+        for (int i = 0; i < 12; ++i)
+            text << QStringLiteral("plain");
+    }
+    return text;
+}
+
+struct ClipCase
+{
+    const char *Name;
+    bool ObjectClipped;
+    TkvxVAlign VAlign;
+    TkvxHAlign HAlign;
+    double Zoom;
+    double LineSpacing;
+};
+
+const ClipCase kClipCases[] = {
+    {"top left", false, vaTop, haLeft, 1, 2},
+    {"bottom block in a clipped object", true, vaBottom, haBlock, 1, 0},
+    {"centre at 150 percent with lines overlapping", false, vaTop, haCenter, 1.5, -4},
+    {"right at 200 percent in a clipped object", true, vaCenter, haRight, 2, 1},
+};
+
+class TextClip : public ::testing::TestWithParam<ClipCase>
+{
+};
+
+// Lines wholly outside the clip are not painted. Whatever band of the text
+// a painter's clip shows must look as it does when every line is painted (a
+// recording vector canvas makes the engine paint every line), and a later
+// paint must not change either.
+TEST_P(TextClip, SkippedLinesChangeNoPixel)
+{
+    const ClipCase &c = GetParam();
+    EngineSetup setup = boxSetup(c.Zoom);
+    setup.Tags = true;
+    setup.Clipped = c.ObjectClipped;
+    setup.LineSpacing = c.LineSpacing;
+    // The object's box shows only some of the lines; an unclipped object
+    // paints all of them.
+    setup.Rect = {10, 10, 70, 1200};
+    const QStringList text = markedText();
+    const int width = int(90 * c.Zoom);
+    const int height = int(2000 * c.Zoom);
+
+    const auto paint = [&](TkvxDrawText &engine, const QRect &clip, RecordedRuns *runs) {
+        QImage image = kvxtext::BlankImage(width, height);
+        QPainter painter(&image);
+        kvxtext::Crisp(painter);
+        if (!clip.isNull())
+            painter.setClipRect(clip);
+        engine.SetVC(runs);
+        engine.DrawText(&painter, c.HAlign, c.VAlign, ulmNone);
+        engine.SetVC(nullptr);
+        return image;
+    };
+
+    TkvxDrawText reference;
+    Prepare(reference, setup, text);
+    ASSERT_GT(reference.Lines().size(), 250);
+    TkvxDrawText engine;
+    Prepare(engine, setup, text);
+    RecordedRuns runs;
+    const QImage full = paint(reference, QRect(), &runs);
+    ASSERT_FALSE(InkBounds(full).isNull());
+    EXPECT_TRUE(paint(engine, QRect(), nullptr) == full);
+
+    const int band = int(45 * c.Zoom);
+    int inked = 0;
+    for (int top = 0; top < height; top += int(41 * c.Zoom)) {
+        const QRect clip(0, top, width, band);
+        reference.SetText(text);
+        engine.SetText(text);
+        const QImage expected = paint(reference, clip, &runs);
+        EXPECT_TRUE(paint(engine, clip, nullptr) == expected) << top;
+        inked += InkBounds(expected).isNull() ? 0 : 1;
+    }
+    EXPECT_GT(inked, 10);
+
+    // A paint that skipped lines leaves the engine as a full paint does.
+    reference.SetText(text);
+    engine.SetText(text);
+    RecordedRuns again;
+    EXPECT_TRUE(paint(engine, QRect(), nullptr) == paint(reference, QRect(), &again));
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, TextClip, ::testing::ValuesIn(kClipCases),
+                         [](const ::testing::TestParamInfo<ClipCase> &info) { return kvxtext::TestName(info.param.Name); });
+
 TEST(TextPaint, EmptyTextPaintsNothingWithoutUnderlines)
 {
     TkvxDrawText engine;
