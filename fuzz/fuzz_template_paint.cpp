@@ -1,9 +1,12 @@
 // A whole template on arbitrary bytes, its first report page painted as the
 // designer shows it: every object's drawing code, the text engine above all,
-// on whatever geometry, fonts and text the input holds.
+// on whatever geometry, fonts and text the input holds. The paint must leave
+// the template as it found it.
 
 #include "fuzz/kvxFuzzSupport.h"
 #include "drawing/kvxPagePainter.h"
+#include "drawing/kvxPaint.h"
+#include "model/kvxDesignLayout.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
 #include "model/kvxReportPage.h"
@@ -20,7 +23,7 @@ constexpr int kMaxSide = 4000;
 TkvxReportPage *firstReportPage(const TkvxReport &report)
 {
     for (int i = 0; i < report.PagesCount(); ++i) {
-        if (auto *page = dynamic_cast<TkvxReportPage *>(report.Pages(i)))
+        if (auto *page = kvxCast<TkvxReportPage>(report.Pages(i)))
             return page;
     }
     return nullptr;
@@ -31,6 +34,7 @@ TkvxReportPage *firstReportPage(const TkvxReport &report)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     kvxFuzzInit(argc, argv);
+    kvxInstallDrawing();
     return 0;
 }
 
@@ -45,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!page)
         return 0;
 
+    kvxPrepareDesignView(page, kvxBandCaptionHeight);
+    const QByteArray laidOut = kvxSaveToBytes(&report);
     const QSize sheet = kvxPageLayout(page, 1).Sheet;
     if (sheet.width() <= 0 || sheet.height() <= 0)
         return 0;
@@ -53,5 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QImage image = kvxRenderPage(page, zoom, TkvxPageRenderOptions());
     if (image.width() > kMaxSide + 1 || image.height() > kMaxSide + 1)
         kvxFuzzFail("the sheet came out larger than its zoom allows");
+    const QByteArray afterPaint = kvxSaveToBytes(&report);
+    if (afterPaint != laidOut)
+        kvxFuzzFail("painting changed the template", laidOut, afterPaint);
     return 0;
 }
