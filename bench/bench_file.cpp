@@ -43,17 +43,22 @@ TkvxPicture logo()
 
 // Text objects on bands of 50, the way a long template has them: fonts,
 // frames, Chinese text with expressions, and a picture every 100 objects.
+// Every text object refers to another by name (the one its text flows to)
+// and every data band names a data set, so that a load resolves as many
+// names as a template can make it.
 void build(TkvxReport &report, int objects)
 {
     static const TkvxPicture picture = logo();
     auto *page = new TkvxReportPage(&report);
     page->CreateUniqueName();
-    TkvxBand *band = nullptr;
+    TkvxDataBand *band = nullptr;
+    TkvxMemoView *previous = nullptr;
     for (int i = 0; i < objects; ++i) {
         if (i % 50 == 0) {
             band = new TkvxMasterData(page);
             band->CreateUniqueName();
             band->SetBounds(0, (i / 50) * 30, 718, 24);
+            band->SetDataSetName(QStringLiteral("Goods%1").arg(i / 50 % 7));
         }
         if (i % 100 == 99) {
             auto *view = new TkvxPictureView(band);
@@ -65,6 +70,9 @@ void build(TkvxReport &report, int objects)
         auto *memo = new TkvxMemoView(band);
         memo->CreateUniqueName();
         memo->SetBounds((i % 50) * 14, 2, 60, 18);
+        if (previous)
+            previous->SetFlowTo(memo);
+        previous = memo;
         memo->SetText(QStringLiteral("[Goods.\"Name\"] × [Goods.\"Qty\"] = [Goods.\"Price\"*Goods.\"Qty\"] 元\r\n第 %1 行").arg(i));
         if (i % 3 == 0) {
             TkvxFont font;
@@ -284,10 +292,30 @@ void sizes(benchmark::internal::Benchmark *b)
     b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }
 
+// How loading grows with the template: time per object stays flat when the
+// work is linear.
+void growth(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+}
+
+void BM_LoadGrowth(benchmark::State &state)
+{
+    const QByteArray &file = generated(int(state.range(0))).file;
+    for (auto _ : state) {
+        TkvxReport report;
+        report.EngineOptions()->NewSilentMode = simSilent;
+        load(report, file);
+    }
+    state.counters["per_object_us"] = benchmark::Counter(
+        double(state.range(0)) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(BM_Build)->Apply(sizes);
 BENCHMARK(BM_Load)->Apply(sizes);
+BENCHMARK(BM_LoadGrowth)->Apply(growth);
 BENCHMARK(BM_Save)->Apply(sizes);
 BENCHMARK(BM_Snapshot)->Apply(sizes);
 BENCHMARK(BM_SnapshotRestore)->Apply(sizes);

@@ -6,6 +6,7 @@
 #include "model/kvxPage.h"
 #include "model/kvxRendering.h"
 #include "model/kvxReport.h"
+#include "model/kvxTreeLookup.h"
 #include "model/kvxTreeObserver.h"
 
 namespace {
@@ -184,6 +185,7 @@ void TkvxComponent::SetName(const QString &name)
             m_owner->m_componentsByName.insert(name.toUpper(), this);
     }
     m_name = name;
+    LookupChanged();
 }
 
 TkvxNameIndex *TkvxComponent::NameIndex()
@@ -269,12 +271,15 @@ void TkvxComponent::MoveObject(int from, int to)
 
 void TkvxComponent::insertChild(TkvxComponent *child)
 {
+    child->m_lookup.reset();
+    LookupChanged();
     m_objects.append(child);
     ObjectListNotify(child, lnAdded);
 }
 
 void TkvxComponent::removeChild(TkvxComponent *child, TkvxListNotification action)
 {
+    LookupChanged();
     if (m_objects.removeOne(child))
         ObjectListNotify(child, action);
 }
@@ -382,11 +387,33 @@ const QList<TkvxComponent *> &TkvxComponent::AllObjects()
     return m_allObjects;
 }
 
+TkvxTreeLookup &TkvxComponent::Lookup()
+{
+    TkvxComponent *top = root();
+    if (!top->m_lookup)
+        top->m_lookup = std::make_unique<TkvxTreeLookup>(top);
+    return *top->m_lookup;
+}
+
+void TkvxComponent::LookupChanged()
+{
+    root()->m_lookup.reset();
+}
+
 TkvxComponent *TkvxComponent::FindObject(const QString &name)
 {
-    for (TkvxComponent *c : AllObjects())
-        if (c->m_name.compare(name, Qt::CaseInsensitive) == 0)
-            return c;
+    bool duplicated = false;
+    TkvxComponent *found = Lookup().Object(name, &duplicated);
+    if (duplicated) {
+        // Two objects share the name: the first one below this node wins.
+        for (TkvxComponent *c : AllObjects())
+            if (c->m_name.compare(name, Qt::CaseInsensitive) == 0)
+                return c;
+        return nullptr;
+    }
+    for (const TkvxComponent *c = found ? found->m_parent : nullptr; c; c = c->m_parent)
+        if (c == this)
+            return found;
     return nullptr;
 }
 

@@ -20,6 +20,7 @@ class TkvxTextEngine;
 class TkvxNameIndex;
 class TkvxStyles;
 struct TkvxInteractiveEventsParams;
+class TkvxTreeLookup;
 class TkvxTreeObserver;
 class TkvxXMLItem;
 
@@ -81,7 +82,13 @@ public:
     // The report's text engine, or the process-wide one outside a report.
     TkvxTextEngine *GetDrawTextObject() const;
     virtual void Clear();
+    // The first descendant in tree order with the name, ignoring case;
+    // through the tree's lookup, not a walk per call.
     TkvxComponent *FindObject(const QString &name);
+    // The tree's lookup by name, made on first use.
+    TkvxTreeLookup &Lookup();
+    // Drops the tree's lookup: called by whatever changes a name it holds.
+    void LookupChanged();
     TkvxDataSet *FindDataSet(TkvxDataSet *dataSet, const QString &name) const;
     // The report recorded on a page made for the preview; none elsewhere.
     virtual TkvxReport *RecordedReport() const { return nullptr; }
@@ -275,6 +282,7 @@ private:
     QList<TkvxComponent *> m_allObjects;
     std::unique_ptr<TkvxNameIndex> m_sortedObjects;
     std::unique_ptr<QList<TkvxTreeObserver *>> m_treeObservers;   // on roots only
+    std::unique_ptr<TkvxTreeLookup> m_lookup;                     // on roots only
     double m_left = 0;
     double m_top = 0;
     double m_width = 0;

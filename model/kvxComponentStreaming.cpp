@@ -1,19 +1,19 @@
 #include "model/kvxComponent.h"
 
-#include "model/kvxXMLSerializer.h"
+#include "model/kvxReadLock.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
+#include "model/kvxXMLSerializer.h"
 
 #include <QBuffer>
 #include <QMutex>
 
-namespace {
-// Reading a template into an object when the engine options ask for thread safety.
-QMutex &loadLock()
+#include <optional>
+
+QMutex &kvxTemplateReadLock()
 {
     static QMutex lock;
     return lock;
-}
 }
 
 void TkvxComponent::Assign(TkvxComponent *source)
@@ -56,27 +56,26 @@ void TkvxComponent::LoadFromStream(QIODevice *stream)
     TkvxReport *report = Report();
     TkvxXMLSerializer serializer(stream);
     serializer.HandleNestedProperties = true;
-    const bool threadSafe = report && report->EngineOptions()->EnableThreadSafe;
-    if (threadSafe)
-        loadLock().lock();
-    TkvxXMLSerializer *previous = report ? report->XMLSerializer() : nullptr;
+    std::optional<QMutexLocker<QMutex>> locked;
+    if (report && report->EngineOptions()->EnableThreadSafe)
+        locked.emplace(&kvxTemplateReadLock());
+    // The report records the serializer for the read and takes its errors
+    // however the read ends; the lock goes last.
+    struct Recording {
+        TkvxReport *report;
+        TkvxXMLSerializer *serializer;
+        TkvxXMLSerializer *previous;
+        ~Recording()
+        {
+            if (!report)
+                return;
+            report->SetXMLSerializer(previous);
+            report->Errors().AddStrings(serializer->Errors);
+        }
+    } recording{report, &serializer, report ? report->XMLSerializer() : nullptr};
     if (report)
         report->SetXMLSerializer(&serializer);
-    auto restore = [&] {
-        if (report) {
-            report->SetXMLSerializer(previous);
-            report->Errors().AddStrings(serializer.Errors);
-        }
-        if (threadSafe)
-            loadLock().unlock();
-    };
-    try {
-        serializer.ReadRootComponent(this);
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+    serializer.ReadRootComponent(this);
 }
 
 void TkvxComponent::SaveToStream(QIODevice *stream, bool saveChildren, bool saveDefaultValues, bool streaming)

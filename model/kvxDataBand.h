@@ -46,6 +46,7 @@ public:
     void SetDataSet(TkvxDataSet *v) { m_dataSetLink.SetDataSet(v); }
     QString DataSetName() const { return m_dataSetLink.DataSetName(); }
     void SetDataSetName(const QString &v) { m_dataSetLink.SetDataSetName(v); }
+    void Loaded() override { m_dataSetLink.Resolve(); }
     QString Filter() const { return m_filter; }
     void SetFilter(const QString &v) { m_filter = v; }
     bool FooterAfterEach() const { return m_footerAfterEach; }

@@ -11,7 +11,11 @@ class TkvxDataSet : public TkvxComponent
 public:
     explicit TkvxDataSet(TkvxComponent *owner = nullptr);
     QString UserName() const { return m_userName.isEmpty() ? Name() : m_userName; }
-    void SetUserName(const QString &value) { m_userName = value; }
+    void SetUserName(const QString &value)
+    {
+        m_userName = value;
+        LookupChanged();
+    }
 
 private:
     QString m_userName;

@@ -36,10 +36,17 @@ QString TkvxDataSetLink::DataSetName() const
 void TkvxDataSetLink::SetDataSetName(const QString &name)
 {
     m_name = name;
-    if (TkvxDataSet *found = m_holder->FindDataSet(nullptr, name))
+    unlink();
+    if (!m_holder->IsLoading())
+        Resolve();
+}
+
+void TkvxDataSetLink::Resolve()
+{
+    if (m_dataSet || m_name.isEmpty())
+        return;
+    if (TkvxDataSet *found = m_holder->FindDataSet(nullptr, m_name))
         SetDataSet(found);
-    else
-        unlink();
 }
 
 void TkvxDataSetLink::Forget(const TkvxComponent *gone)

@@ -1,5 +1,7 @@
 #include "model/kvxPersistent.h"
 
+#include <QMutex>
+
 #include <map>
 
 bool TkvxTypeInfo::IsOrdinal() const
@@ -143,8 +145,11 @@ KVX_TYPE(kvxTypeWideChar, "WideChar", TkvxTypeKind::WChar)
 const TkvxTypeInfo *kvxTypeNamed(const QString &name, TkvxTypeKind kind)
 {
     // Interned, so that two properties of the same named type share one info;
-    // the map owns them, and its nodes never move.
+    // the map owns them, and its nodes never move. Class descriptions are
+    // made on first use, which may be on a thread that loads a template.
+    static QMutex lock;
     static std::map<QString, TkvxTypeInfo> types;
     const QString key = name + QLatin1Char('/') + QString::number(int(kind));
+    QMutexLocker locker(&lock);
     return &types.try_emplace(key, TkvxTypeInfo{name, kind, {}, nullptr}).first->second;
 }

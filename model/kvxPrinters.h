@@ -32,6 +32,8 @@ public:
     virtual QStringList Bins() const { return {}; }
 };
 
+// Installed once at start-up; used from the user-interface thread only (the
+// layer is not locked).
 TkvxPrinterLayer &kvxPrinters();
 void kvxSetPrinterLayer(std::unique_ptr<TkvxPrinterLayer> layer);
 

@@ -12,6 +12,7 @@
 #include "model/kvxReportOptions.h"
 #include "model/kvxStrings.h"
 #include "model/kvxStyles.h"
+#include "model/kvxTreeLookup.h"
 #include "model/kvxVariables.h"
 
 #include <QCoreApplication>
@@ -117,11 +118,7 @@ TkvxDataSet *TkvxReport::GetDataSet(TkvxDataSet *dataSet, const QString &name) c
     if (TkvxDataSetItem *item = m_dataSets->Find(name))
         if (item->DataSet())
             return item->DataSet();
-    for (TkvxComponent *c : const_cast<TkvxReport *>(this)->AllObjects())
-        if (auto ds = kvxCast<TkvxDataSet>(c))
-            if (ds->UserName().compare(name, Qt::CaseInsensitive) == 0)
-                return ds;
-    return nullptr;
+    return const_cast<TkvxReport *>(this)->Lookup().DataSet(name);
 }
 
 void TkvxReport::Notification(TkvxComponent *component)

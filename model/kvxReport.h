@@ -194,6 +194,7 @@ private:
 };
 
 // The class of designer a report opens; the designer registers itself at start.
+// Registered once at start-up; used from the user-interface thread only.
 using TkvxDesignerFactory = std::function<TkvxCustomDesigner *(TkvxReport *report)>;
 void kvxRegisterDesignerClass(TkvxDesignerFactory factory);
 const TkvxDesignerFactory &kvxDesignerClass();

@@ -6,7 +6,8 @@
 
 // What loading a template asks of the user interface. The designer installs
 // the dialogs; without them no password can be entered and error messages
-// are not shown (they stay in the report's Errors).
+// are not shown (they stay in the report's Errors). Installed at start-up,
+// before any template is read; not locked.
 
 // Asks for a template's password; false when cancelled.
 using TkvxPasswordAsker = std::function<bool(QString *password)>;

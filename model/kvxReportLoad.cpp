@@ -1,4 +1,5 @@
 #include "model/kvxReport.h"
+#include "model/kvxReadLock.h"
 
 #include "resources/kvxRes.h"
 #include "format/kvxXML.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+
+#include <optional>
 
 namespace {
 TkvxPasswordAsker &passwordAsker()
@@ -25,12 +28,6 @@ TkvxInheritAsker &inheritAsker()
 {
     static TkvxInheritAsker asker;
     return asker;
-}
-// One lock for all reports that ask for thread-safe loading.
-QMutex &reportsLock()
-{
-    static QMutex lock;
-    return lock;
 }
 // The scramble is an obfuscation the cashier program shares, not protection.
 constexpr int kPasswordShift = 10;
@@ -85,21 +82,17 @@ void TkvxReport::LoadFromStream(QIODevice *stream)
     try {
         if (!AncestorOnlyStream())
             Clear();
+        std::optional<QMutexLocker<QMutex>> locked;
         if (threadSafe)
-            reportsLock().lock();
-        TkvxXMLSerializer *previous = m_xmlSerializer;
+            locked.emplace(&kvxTemplateReadLock());
+        struct Recording {
+            TkvxXMLSerializer *&slot;
+            TkvxXMLSerializer *previous;
+            ~Recording() { slot = previous; }
+        } recording{m_xmlSerializer, m_xmlSerializer};
         m_xmlSerializer = &serializer;
-        try {
-            serializer.ReadRootComponent(this);
-        } catch (...) {
-            m_xmlSerializer = previous;
-            if (threadSafe)
-                reportsLock().unlock();
-            throw;
-        }
-        m_xmlSerializer = previous;
-        if (threadSafe)
-            reportsLock().unlock();
+        serializer.ReadRootComponent(this);
+        m_dataSetLink.Resolve();
         m_errors.AddStrings(serializer.Errors);
     } catch (const std::exception &e) {
         m_errors.AddStrings(serializer.Errors);

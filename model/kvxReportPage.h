@@ -87,6 +87,7 @@ public:
     void SetDataSet(TkvxDataSet *v) { m_dataSetLink.SetDataSet(v); }
     QString DataSetName() const { return m_dataSetLink.DataSetName(); }
     void SetDataSetName(const QString &v) { m_dataSetLink.SetDataSetName(v); }
+    void Loaded() override { m_dataSetLink.Resolve(); }
 
     int PageCount() const { return m_pageCount; }
     // Values below 1 are ignored.

@@ -100,7 +100,9 @@ private:
     std::unique_ptr<QIODevice> m_stream;
 };
 
-// The process-wide list of transports created normally.
+// The process-wide list of transports created normally, and the transport
+// classes below: set up at start-up and used from the user-interface thread
+// only (not locked).
 const QList<TkvxCustomIOTransport *> &kvxIOTransports();
 
 // Which transport classes serve dialogs, plain files and temporary files.

@@ -101,6 +101,7 @@ public:
     void SetDataSet(TkvxDataSet *v) { m_dataSetLink.SetDataSet(v); }
     QString DataSetName() const { return m_dataSetLink.DataSetName(); }
     void SetDataSetName(const QString &v) { m_dataSetLink.SetDataSetName(v); }
+    void Loaded() override { m_dataSetLink.Resolve(); }
     TkvxFrame *Frame() const { return m_frame.get(); }
     void SetFrame(const TkvxFrame *v) { *m_frame = *v; }
     bool PlainText() const { return m_plainText; }

@@ -85,6 +85,9 @@ private:
     QStringList m_languages;
 };
 
+// The one table, made on first use. Read from the user-interface thread
+// only (worker threads that load templates only read it, after start-up has
+// filled it); not locked.
 TkvxResources &kvxResources();
 
 // The built-in Chinese string tables, added at start-up in this order:

@@ -445,6 +445,49 @@ TEST_F(Bands, DataBandLinksItsDataSetByObjectAndByName)
     EXPECT_EQ(band->DataSetName(), QStringLiteral("Goods")) << "the user name of the data set found stays";
 }
 
+// A data set that files can hold, as the data tools add them.
+class TTestDataSet : public TkvxDataSet
+{
+    KVX_CLASS
+public:
+    using TkvxDataSet::TkvxDataSet;
+};
+
+const TkvxClassInfo *TTestDataSet::StaticClassInfo()
+{
+    static const TkvxClassInfo info(QStringLiteral("TTestDataSet"), TkvxDataSet::StaticClassInfo(), {}, 0,
+                                    kvxCreator<TTestDataSet>());
+    return &info;
+}
+
+TEST_F(Bands, ALoadedBandFindsItsDataSetWhereverItIsInTheFile)
+{
+    // The band comes before the data page that holds the data set; its link
+    // is made once the whole file is read.
+    auto *band = add<TkvxMasterData>();
+    band->SetDataSetName(QStringLiteral("Goods"));
+    auto *data = new TkvxDataPage(&report);
+    data->SetName(QStringLiteral("Data"));
+    auto *goods = new TTestDataSet(data);
+    goods->SetName(QStringLiteral("GoodsTable"));
+    goods->SetUserName(QStringLiteral("Goods"));
+    kvxRegisterReportClasses();
+    kvxRegisterClass(TTestDataSet::StaticClassInfo());
+    TkvxReport copy;
+    kvxLoadFromBytes(&copy, kvxSaveToBytes(&report));
+    ASSERT_TRUE(copy.Errors().IsEmpty()) << copy.Errors().Text().toStdString();
+    auto *loaded = kvxCast<TkvxMasterData>(copy.FindObject(band->Name()));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->DataSet(), nullptr);
+    EXPECT_EQ(loaded->DataSet()->Name(), QStringLiteral("GoodsTable"));
+
+    // A user name given later is found by the next link.
+    goods->SetUserName(QStringLiteral("Stock"));
+    band->SetDataSetName(QStringLiteral("stock"));
+    EXPECT_EQ(band->DataSet(), goods);
+    kvxUnregisterClass(TTestDataSet::StaticClassInfo());
+}
+
 TEST_F(Bands, RowCountDrivesTheBandsOwnDataSet)
 {
     TkvxMasterData band;

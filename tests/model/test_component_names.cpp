@@ -161,4 +161,39 @@ TEST(FindObject, FindsAnyDescendantIgnoringCase)
     EXPECT_EQ(m->TopParent(), &report);
 }
 
+TEST(FindObject, AnswersAsAWalkInTreeOrderAfterEveryChange)
+{
+    TkvxReport report;
+    auto *a = new TTestBox(&report);
+    auto *b = new TTestBox(&report);
+    auto *m = new TTestMemo(a);
+    m->SetName(QStringLiteral("Memo1"));
+    EXPECT_EQ(report.FindObject(QStringLiteral("memo1")), m);
+    EXPECT_EQ(a->FindObject(QStringLiteral("Memo1")), m);
+    EXPECT_EQ(b->FindObject(QStringLiteral("Memo1")), nullptr) << "only below the node asked";
+    EXPECT_EQ(m->FindObject(QStringLiteral("Memo1")), nullptr) << "the node itself is not its descendant";
+
+    // Each change is seen by the next lookup.
+    m->SetName(QStringLiteral("Total"));
+    EXPECT_EQ(report.FindObject(QStringLiteral("Memo1")), nullptr);
+    EXPECT_EQ(report.FindObject(QStringLiteral("TOTAL")), m);
+    m->SetParent(b);
+    EXPECT_EQ(a->FindObject(QStringLiteral("Total")), nullptr);
+    EXPECT_EQ(b->FindObject(QStringLiteral("Total")), m);
+    m->SetParent(nullptr);
+    EXPECT_EQ(report.FindObject(QStringLiteral("Total")), nullptr);
+    delete m;
+
+    // Outside a report names may repeat: the first below the node wins.
+    TTestBox root;
+    auto *left = new TTestBox(&root);
+    auto *right = new TTestBox(&root);
+    auto *first = new TTestMemo(left);
+    auto *second = new TTestMemo(right);
+    first->SetName(QStringLiteral("Same"));
+    second->SetName(QStringLiteral("Same"));
+    EXPECT_EQ(root.FindObject(QStringLiteral("same")), first);
+    EXPECT_EQ(right->FindObject(QStringLiteral("Same")), second);
+}
+
 } // namespace
