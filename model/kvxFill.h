@@ -24,7 +24,6 @@ public:
     virtual TkvxFillType FillType() const = 0;
     virtual std::unique_ptr<TkvxCustomFill> Clone() const = 0;
     // Copies all values when the source is of the same kind; otherwise nothing.
-    virtual void Assign(const TkvxCustomFill *source) = 0;
     virtual bool SameAs(const TkvxCustomFill *other) const = 0;
     // Fills the device rectangle (x, y, x1, y1), right and bottom edges excluded.
     virtual void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const = 0;
@@ -43,7 +42,6 @@ public:
 
     TkvxFillType FillType() const override { return ftBrush; }
     std::unique_ptr<TkvxCustomFill> Clone() const override;
-    void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
     void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
     // Still holding the values a new brush fill has.
@@ -70,7 +68,6 @@ public:
 
     TkvxFillType FillType() const override { return ftGradient; }
     std::unique_ptr<TkvxCustomFill> Clone() const override;
-    void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
     void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
 
@@ -98,7 +95,6 @@ public:
 
     TkvxFillType FillType() const override { return ftGlass; }
     std::unique_ptr<TkvxCustomFill> Clone() const override;
-    void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
     void Draw(QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY) const override;
 

@@ -58,6 +58,12 @@ TkvxFont &TkvxFont::operator=(const TkvxFont &other)
     return *this;
 }
 
+void TkvxFont::CopyFrom(const TkvxPersistent *source)
+{
+    if (auto f = kvxCast<TkvxFont>(source))
+        *this = *f;
+}
+
 bool TkvxFont::SameAs(const TkvxFont &other) const
 {
     return m_charset == other.m_charset && m_color == other.m_color && m_height == other.m_height

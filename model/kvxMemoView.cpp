@@ -43,10 +43,10 @@ const QList<TkvxPropInfo> &memoProps()
         P::Prop("ExpressionDelimiters", &M::ExpressionDelimiters, &M::SetExpressionDelimiters)
             .StoredIf(kvxStored(&M::IsExpressionDelimitersStored)),
         P::Ref("FlowTo", &M::FlowTo, &M::SetFlowTo),
-        P::Sub("Font", &M::Font).StoredIf(kvxStored(&M::IsFontStored)),
+        P::Sub("Font", &M::Font, &M::SetFont).StoredIf(kvxStored(&M::IsFontStored)),
         P::Sub("Frame", &M::Frame),
         P::Prop("FillType", &M::FillType, &M::SetFillType, ftBrush),
-        P::Sub("Fill", &M::Fill),
+        P::Sub("Fill", &M::Fill, &M::SetFill),
         P::Prop("GapX", &M::GapX, &M::SetGapX).StoredIf(kvxStored(&M::IsGapXStored)),
         P::Prop("GapY", &M::GapY, &M::SetGapY).StoredIf(kvxStored(&M::IsGapYStored)),
         P::Prop("HAlign", &M::HAlign, &M::SetHAlign, haLeft),
@@ -200,7 +200,7 @@ TkvxFormat *TkvxCustomMemoView::DisplayFormat() const
 void TkvxCustomMemoView::SetDisplayFormat(const TkvxFormat *format)
 {
     if (format)
-        DisplayFormat()->Assign(format);
+        DisplayFormat()->CopyFrom(format);
 }
 
 TkvxHighlight *TkvxCustomMemoView::Highlight() const
@@ -213,7 +213,7 @@ TkvxHighlight *TkvxCustomMemoView::Highlight() const
 void TkvxCustomMemoView::SetHighlight(const TkvxHighlight *highlight)
 {
     if (highlight)
-        Highlight()->Assign(highlight);
+        Highlight()->CopyFrom(highlight);
 }
 
 bool TkvxCustomMemoView::IsDisplayFormatStored() const

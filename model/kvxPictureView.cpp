@@ -20,7 +20,7 @@ const TkvxClassInfo *TkvxPictureView::StaticClassInfo()
         P::Prop("DataSetName", &T::DataSetName, &T::SetDataSetName),
         P::Sub("Frame", &T::Frame),
         P::Prop("FillType", &T::FillType, &T::SetFillType, ftBrush),
-        P::Sub("Fill", &T::Fill),
+        P::Sub("Fill", &T::Fill, &T::SetFill),
         P::Prop("FileLink", &T::FileLink, &T::SetFileLink),
         P::Prop("ImageIndex", &T::ImageIndex, &T::SetImageIndex, 0).StoredIf(kvxStored(&T::IsImageIndexStored)),
         P::Prop("KeepAspectRatio", &T::KeepAspectRatio, &T::SetKeepAspectRatio, true),

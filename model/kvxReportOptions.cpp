@@ -49,14 +49,7 @@ void TkvxEngineOptions::Clear()
 
 void TkvxEngineOptions::Assign(const TkvxEngineOptions &s)
 {
-    ConvertNulls = s.ConvertNulls;
-    DoublePass = s.DoublePass;
-    MaxMemSize = s.MaxMemSize;
-    PrintIfEmpty = s.PrintIfEmpty;
-    NewSilentMode = s.NewSilentMode;
-    TempDir = s.TempDir;
-    UseFileCache = s.UseFileCache;
-    IgnoreDevByZero = s.IgnoreDevByZero;
+    kvxCopyProps(this, &s);
 }
 
 const TkvxClassInfo *TkvxPreviewOptions::StaticClassInfo()
@@ -95,22 +88,8 @@ void TkvxPreviewOptions::Clear()
 
 void TkvxPreviewOptions::Assign(const TkvxPreviewOptions &s)
 {
-    AllowEdit = s.AllowEdit;
-    AllowPreviewEdit = s.AllowPreviewEdit;
-    Buttons = s.Buttons;
-    DoubleBuffered = s.DoubleBuffered;
-    Maximized = s.Maximized;
-    MDIChild = s.MDIChild;
-    Modal = s.Modal;
-    OutlineExpand = s.OutlineExpand;
-    OutlineVisible = s.OutlineVisible;
-    OutlineWidth = s.OutlineWidth;
-    PagesInCache = s.PagesInCache;
-    ThumbnailVisible = s.ThumbnailVisible;
-    ShowCaptions = s.ShowCaptions;
-    Zoom = s.Zoom;
-    ZoomMode = s.ZoomMode;
-    PictureCacheInFile = s.PictureCacheInFile;
+    kvxCopyProps(this, &s);
+    // Not written to files, yet part of the preview settings a load keeps.
     RTLPreview = s.RTLPreview;
 }
 

@@ -65,3 +65,9 @@ QStringList TkvxStrings::SplitLines(const QString &text)
         lines.append(text.mid(start));
     return lines;
 }
+
+void TkvxStrings::CopyFrom(const TkvxPersistent *source)
+{
+    if (source && (source->ClassInfo()->Flags & (cfStrings | cfWideStrings)))
+        SetLines(static_cast<const TkvxStrings *>(source)->m_lines);
+}

@@ -24,6 +24,8 @@ public:
     // Splits at CR LF, CR or LF; a final line break adds no empty line.
     void SetText(const QString &text);
     void Assign(const TkvxStrings &other) { SetLines(other.m_lines); }
+    // The lines are the value, not properties; wide and plain lists copy alike.
+    void CopyFrom(const TkvxPersistent *source) override;
 
     std::function<void()> OnChange;
 
