@@ -40,7 +40,7 @@ const TkvxClassInfo *TkvxBand::StaticClassInfo()
         P::Prop("Width", &T::Width, &T::SetWidth),
         P::Prop("ParentFont", &T::ParentFont, &T::SetParentFont, true),
         P::Prop("Restrictions", &T::Restrictions, &T::SetRestrictions, 0),
-        P::Prop("Vertical", &T::Vertical, &T::SetVertical, false),
+        P::Prop("Vertical", &T::Vertical, &T::SetVertical, false).Hidden(),
         P::Prop("Visible", &T::Visible, &T::SetVisible, true),
         P::Prop("OnAfterCalcHeight", &T::OnAfterCalcHeight, &T::SetOnAfterCalcHeight).OfType(event),
         P::Prop("OnAfterPrint", &T::OnAfterPrint, &T::SetOnAfterPrint).OfType(event),

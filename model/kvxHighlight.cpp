@@ -7,7 +7,7 @@ const TkvxClassInfo *TkvxHighlight::StaticClassInfo()
     using T = TkvxHighlight;
     using P = TkvxProps<T>;
     static const TkvxClassInfo info(QStringLiteral("TkvxHighlight"), TkvxCollectionItem::StaticClassInfo(), {
-        P::Prop("Active", &T::Active, &T::SetActive, false).NotStored(),
+        P::Prop("Active", &T::Active, &T::SetActive, false).NotStored().Hidden(),
         P::Prop("ApplyFont", &T::ApplyFont, &T::SetApplyFont, true),
         P::Prop("ApplyFill", &T::ApplyFill, &T::SetApplyFill, true),
         P::Prop("ApplyFrame", &T::ApplyFrame, &T::SetApplyFrame, false),

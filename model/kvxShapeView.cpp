@@ -17,7 +17,7 @@ const TkvxClassInfo *TkvxShapeView::StaticClassInfo()
         P::Sub("Frame", &T::Frame),
         P::Prop("Shape", &T::Shape, &T::SetShape, skRectangle),
         P::Prop("TagStr", &T::TagStr, &T::SetTagStr),
-        P::Prop("URL", &T::URL, &T::SetURL).NotStored(),
+        P::Prop("URL", &T::URL, &T::SetURL).NotStored().Hidden(),
     }, 0, kvxCreator<TkvxShapeView>());
     return &info;
 }
