@@ -19,11 +19,11 @@ struct Recorder : TkvxTreeObserver {
 
 TEST(TreeObserver, HearsEveryObjectLeavingTheTree)
 {
+    Recorder r;   // outlives the report, which reports its own end to it
     TkvxReport report;
     auto *box = new TTestBox(&report);
     auto *inner = new TTestMemo(box);
     auto *other = new TTestMemo(&report);
-    Recorder r;
     box->AddTreeObserver(&r);   // lands on the root
 
     delete box;
