@@ -30,17 +30,17 @@ const TkvxClassInfo *TkvxBand::StaticClassInfo()
     const TkvxTypeInfo *event = kvxTypeNotifyEvent();
     static const TkvxClassInfo info(QStringLiteral("TkvxBand"), TkvxReportComponent::StaticClassInfo(), {
         P::Prop("FillType", &T::FillType, &T::SetFillType),
-        P::Sub("Fill", &T::Fill),
+        P::Sub("Fill", &T::Fill, &T::SetFill),
         P::Sub("FillGap", &T::FillGap),
         P::Sub("Frame", &T::Frame),
-        P::Sub("Font", &T::Font).StoredIf(kvxStored(&T::IsFontStored)),
+        P::Sub("Font", &T::Font, &T::SetFont).StoredIf(kvxStored(&T::IsFontStored)),
         P::Prop("Height", &T::Height, &T::SetHeight),
         P::Prop("Left", &T::Left, &T::SetLeft),
         P::Prop("Top", &T::Top, &T::SetTop),
         P::Prop("Width", &T::Width, &T::SetWidth),
         P::Prop("ParentFont", &T::ParentFont, &T::SetParentFont, true),
         P::Prop("Restrictions", &T::Restrictions, &T::SetRestrictions, 0),
-        P::Prop("Vertical", &T::Vertical, &T::SetVertical, false),
+        P::Prop("Vertical", &T::Vertical, &T::SetVertical, false).Hidden(),
         P::Prop("Visible", &T::Visible, &T::SetVisible, true),
         P::Prop("OnAfterCalcHeight", &T::OnAfterCalcHeight, &T::SetOnAfterCalcHeight).OfType(event),
         P::Prop("OnAfterPrint", &T::OnAfterPrint, &T::SetOnAfterPrint).OfType(event),
@@ -203,8 +203,10 @@ TkvxPropInfo TkvxBandProps::ChildOfType(const TkvxTypeInfo *childType)
     TkvxPropInfo p;
     p.Name = QStringLiteral("Child");
     p.Type = childType;
-    p.GetObj = [](const TkvxPersistent *o) -> TkvxPersistent * { return static_cast<const TkvxBand *>(o)->Child(); };
-    p.SetObj = [](TkvxPersistent *o, TkvxPersistent *v) { static_cast<TkvxBand *>(o)->SetChild(kvxCast<TkvxChild>(v)); };
+    p.Get = [](const TkvxPersistent *o) { return kvxObjectValue(static_cast<const TkvxBand *>(o)->Child()); };
+    p.Set = [](TkvxPersistent *o, const QVariant &v) {
+        static_cast<TkvxBand *>(o)->SetChild(kvxCast<TkvxChild>(kvxValueObject(v)));
+    };
     return p;
 }
 

@@ -108,7 +108,7 @@ const TkvxClassInfo *TkvxGroupHeader::StaticClassInfo()
         B::StartNewPage(),
         B::Stretched(),
         B::ShiftEngine(),
-        P::Prop("DrillName", &T::DrillName, &T::SetDrillName),
+        P::Prop("DrillName", &T::DrillName, &T::SetDrillName).Hidden(),
     }, 0, kvxCreator<TkvxGroupHeader>());
     return &info;
 }

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 QHash<QString, const TkvxClassInfo *> &registry()
 {
@@ -28,4 +30,12 @@ void kvxUnregisterClass(const TkvxClassInfo *cls)
 const TkvxClassInfo *kvxFindClass(const QString &name)
 {
     return registry().value(name.toUpper(), nullptr);
+}
+
+QList<const TkvxClassInfo *> kvxRegisteredClasses()
+{
+    QList<const TkvxClassInfo *> classes = registry().values();
+    std::sort(classes.begin(), classes.end(),
+              [](const TkvxClassInfo *a, const TkvxClassInfo *b) { return a->Name < b->Name; });
+    return classes;
 }

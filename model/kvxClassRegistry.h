@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct TkvxClassInfo;
@@ -10,3 +11,5 @@ struct TkvxClassInfo;
 void kvxRegisterClass(const TkvxClassInfo *cls);
 void kvxUnregisterClass(const TkvxClassInfo *cls);
 const TkvxClassInfo *kvxFindClass(const QString &name);   // case-insensitive
+// Every registered class, by name.
+QList<const TkvxClassInfo *> kvxRegisteredClasses();

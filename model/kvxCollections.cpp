@@ -101,7 +101,7 @@ void TkvxCollection::Assign(const TkvxCollection *source)
     Clear();
     for (const TkvxCollectionItem *from : source->m_items) {
         TkvxCollectionItem *item = Add();
-        item->Assign(from);
+        item->CopyFrom(from);
         item->m_uniqueIndex = from->m_uniqueIndex;
         item->m_isInherited = from->m_isInherited;
     }

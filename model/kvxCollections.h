@@ -27,8 +27,6 @@ public:
     virtual QString InheritedName() const;
     virtual void SetInheritedName(const QString &value) {}
     virtual bool IsUniqueNameStored() const { return false; }
-    // Copies the source's values when it is of a suitable class.
-    virtual void Assign(const TkvxPersistent *source) {}
 
 private:
     friend class TkvxCollection;
@@ -60,6 +58,8 @@ public:
     void Clear();
     // Copies every item of a collection of the same kind.
     void Assign(const TkvxCollection *source);
+    // The items are the state of a list, and they are not properties.
+    void CopyFrom(const TkvxPersistent *source) override { Assign(kvxCast<TkvxCollection>(source)); }
     virtual TkvxCollectionItem *FindByName(const QString &name) const;
 
     // Called after every change of the list.

@@ -15,7 +15,7 @@ const TkvxClassInfo *TkvxDataBand::StaticClassInfo()
         P::Prop("ColumnWidth", &T::ColumnWidth, &T::SetColumnWidth),
         P::Prop("ColumnGap", &T::ColumnGap, &T::SetColumnGap),
         P::Ref("DataSet", &T::DataSet, &T::SetDataSet),
-        P::Prop("DataSetName", &T::DataSetName, &T::SetDataSetName),
+        P::Prop("DataSetName", &T::DataSetName, &T::SetDataSetName).Hidden(),
         P::Prop("FooterAfterEach", &T::FooterAfterEach, &T::SetFooterAfterEach, false),
         P::Prop("Filter", &T::Filter, &T::SetFilter),
         B::KeepChild(),

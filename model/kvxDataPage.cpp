@@ -7,8 +7,10 @@ const TkvxClassInfo *TkvxDataPage::StaticClassInfo()
     using T = TkvxDataPage;
     using P = TkvxProps<T>;
     static const TkvxClassInfo info(QStringLiteral("TkvxDataPage"), TkvxPage::StaticClassInfo(), {
-        P::Prop("Left", &T::Left, &T::SetLeft),
-        P::Prop("Top", &T::Top, &T::SetTop),
+        kvxAmendProp("Tag", pfHidden),
+        kvxAmendProp("Visible", pfHidden),
+        P::Prop("Left", &T::Left, &T::SetLeft).Hidden(),
+        P::Prop("Top", &T::Top, &T::SetTop).Hidden(),
         P::Prop("Width", &T::Width, &T::SetWidth),
         P::Prop("Height", &T::Height, &T::SetHeight),
     }, 0, kvxCreator<TkvxDataPage>());

@@ -35,14 +35,6 @@ QString TkvxDataSetItem::DataSetName() const
     return m_dataSet ? m_dataSet->UserName() : m_dataSetName;
 }
 
-void TkvxDataSetItem::Assign(const TkvxPersistent *source)
-{
-    if (auto s = kvxCast<TkvxDataSetItem>(source)) {
-        m_dataSet = s->m_dataSet;
-        m_dataSetName = s->m_dataSetName;
-    }
-}
-
 TkvxDataSetItem *TkvxReportDataSets::Find(const TkvxDataSet *dataSet) const
 {
     for (int i = 0; i < Count(); ++i)

@@ -30,7 +30,6 @@ public:
     void SetDataSet(TkvxDataSet *value);
     QString DataSetName() const;
     void SetDataSetName(const QString &value) { m_dataSetName = value; }
-    void Assign(const TkvxPersistent *source) override;
 
 private:
     TkvxDataSet *m_dataSet = nullptr;

@@ -33,15 +33,6 @@ std::unique_ptr<TkvxCustomFill> TkvxBrushFill::Clone() const
     return std::make_unique<TkvxBrushFill>(*this);
 }
 
-void TkvxBrushFill::Assign(const TkvxCustomFill *source)
-{
-    if (auto s = kvxCast<TkvxBrushFill>(source)) {
-        m_backColor = s->m_backColor;
-        m_foreColor = s->m_foreColor;
-        m_style = s->m_style;
-    }
-}
-
 bool TkvxBrushFill::SameAs(const TkvxCustomFill *other) const
 {
     auto o = kvxCast<TkvxBrushFill>(other);
@@ -71,15 +62,6 @@ TColor TkvxGradientFill::GetColor() const
 std::unique_ptr<TkvxCustomFill> TkvxGradientFill::Clone() const
 {
     return std::make_unique<TkvxGradientFill>(*this);
-}
-
-void TkvxGradientFill::Assign(const TkvxCustomFill *source)
-{
-    if (auto s = kvxCast<TkvxGradientFill>(source)) {
-        m_startColor = s->m_startColor;
-        m_endColor = s->m_endColor;
-        m_gradientStyle = s->m_gradientStyle;
-    }
 }
 
 bool TkvxGradientFill::SameAs(const TkvxCustomFill *other) const
@@ -112,16 +94,6 @@ TColor TkvxGlassFill::BlendColor() const
 std::unique_ptr<TkvxCustomFill> TkvxGlassFill::Clone() const
 {
     return std::make_unique<TkvxGlassFill>(*this);
-}
-
-void TkvxGlassFill::Assign(const TkvxCustomFill *source)
-{
-    if (auto s = kvxCast<TkvxGlassFill>(source)) {
-        m_color = s->m_color;
-        m_blend = s->m_blend;
-        m_hatch = s->m_hatch;
-        m_orient = s->m_orient;
-    }
 }
 
 bool TkvxGlassFill::SameAs(const TkvxCustomFill *other) const
@@ -165,7 +137,7 @@ bool TkvxFillHolder::SetFill(const TkvxCustomFill *fill)
     if (!fill)
         return false;
     const bool switched = SetFillType(kvxGetFillType(fill));
-    m_fill->Assign(fill);
+    m_fill->CopyFrom(fill);
     return switched;
 }
 

@@ -24,7 +24,6 @@ public:
     virtual TkvxFillType FillType() const = 0;
     virtual std::unique_ptr<TkvxCustomFill> Clone() const = 0;
     // Copies all values when the source is of the same kind; otherwise nothing.
-    virtual void Assign(const TkvxCustomFill *source) = 0;
     virtual bool SameAs(const TkvxCustomFill *other) const = 0;
     // Fills the device rectangle (x, y, x1, y1), right and bottom edges
     // excluded, through the drawing layer.
@@ -44,7 +43,6 @@ public:
 
     TkvxFillType FillType() const override { return ftBrush; }
     std::unique_ptr<TkvxCustomFill> Clone() const override;
-    void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
     // Still holding the values a new brush fill has.
     bool IsInitial() const { return m_backColor == clNone && m_foreColor == clBlack && m_style == bsSolid; }
@@ -70,7 +68,6 @@ public:
 
     TkvxFillType FillType() const override { return ftGradient; }
     std::unique_ptr<TkvxCustomFill> Clone() const override;
-    void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
 
 private:
@@ -97,7 +94,6 @@ public:
 
     TkvxFillType FillType() const override { return ftGlass; }
     std::unique_ptr<TkvxCustomFill> Clone() const override;
-    void Assign(const TkvxCustomFill *source) override;
     bool SameAs(const TkvxCustomFill *other) const override;
 
 private:

@@ -21,9 +21,9 @@ const TkvxClassInfo *TkvxFont::StaticClassInfo()
     static const TkvxClassInfo info(QStringLiteral("TFont"), TkvxPersistent::StaticClassInfo(), {
         P::Prop("Charset", &T::Charset, &T::SetCharset).OfType(kvxTypeNamed(QStringLiteral("TFontCharset"), TkvxTypeKind::Integer)),
         P::Prop("Color", &T::Color, &T::SetColor).OfType(kvxTypeColor()),
-        P::Prop("Height", &T::Height, &T::SetHeight),
+        P::Prop("Height", &T::Height, &T::SetHeight).Hidden(),
         P::Prop("Name", &T::Name, &T::SetName).OfType(kvxTypeNamed(QStringLiteral("TFontName"), TkvxTypeKind::String)),
-        P::Prop("Pitch", &T::Pitch, &T::SetPitch, fpDefault),
+        P::Prop("Pitch", &T::Pitch, &T::SetPitch, fpDefault).Hidden(),
         P::Prop("Size", &T::Size, &T::SetSize).NotStored(),
         P::Prop("Style", &T::Style, &T::SetStyle),
     });
@@ -56,6 +56,12 @@ TkvxFont &TkvxFont::operator=(const TkvxFont &other)
     if (!same)
         changed();
     return *this;
+}
+
+void TkvxFont::CopyFrom(const TkvxPersistent *source)
+{
+    if (auto f = kvxCast<TkvxFont>(source))
+        *this = *f;
 }
 
 bool TkvxFont::SameAs(const TkvxFont &other) const

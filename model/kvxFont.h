@@ -45,6 +45,9 @@ public:
     void SetPixelsPerInch(int value) { m_pixelsPerInch = value; }
 
     void Assign(const TkvxFont &source) { *this = source; }
+    // By hand, not through the properties: the height must follow the
+    // resolution, and a copy is one change, not one per property.
+    void CopyFrom(const TkvxPersistent *source) override;
     bool SameAs(const TkvxFont &other) const;
 
     // Called after every change of the value.

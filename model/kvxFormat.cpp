@@ -15,12 +15,3 @@ const TkvxClassInfo *TkvxFormat::StaticClassInfo()
     return &info;
 }
 
-void TkvxFormat::Assign(const TkvxPersistent *source)
-{
-    if (auto s = kvxCast<TkvxFormat>(source)) {
-        m_decimalSeparator = s->m_decimalSeparator;
-        m_thousandSeparator = s->m_thousandSeparator;
-        m_formatStr = s->m_formatStr;
-        m_kind = s->m_kind;
-    }
-}

@@ -20,7 +20,6 @@ public:
     TkvxFormatKind Kind() const { return m_kind; }
     void SetKind(TkvxFormatKind v) { m_kind = v; }
 
-    void Assign(const TkvxPersistent *source) override;
 
 private:
     QString m_decimalSeparator;

@@ -33,13 +33,6 @@ bool TkvxFrameLine::IsWidthStored() const
     return !m_frame || m_width != m_frame->Width();
 }
 
-void TkvxFrameLine::Assign(const TkvxFrameLine &source)
-{
-    m_color = source.m_color;
-    m_style = source.m_style;
-    m_width = source.m_width;
-}
-
 bool TkvxFrameLine::SameAs(const TkvxFrameLine &o) const
 {
     return m_color == o.m_color && m_style == o.m_style && m_width == o.m_width;
@@ -78,19 +71,7 @@ TkvxFrame::TkvxFrame(const TkvxFrame &other) : TkvxFrame()
 
 TkvxFrame &TkvxFrame::operator=(const TkvxFrame &s)
 {
-    if (this == &s)
-        return *this;
-    m_color = s.m_color;
-    m_dropShadow = s.m_dropShadow;
-    m_shadowColor = s.m_shadowColor;
-    m_shadowWidth = s.m_shadowWidth;
-    m_style = s.m_style;
-    m_typ = s.m_typ;
-    m_width = s.m_width;
-    m_leftLine->Assign(*s.m_leftLine);
-    m_topLine->Assign(*s.m_topLine);
-    m_rightLine->Assign(*s.m_rightLine);
-    m_bottomLine->Assign(*s.m_bottomLine);
+    kvxCopyProps(this, &s);
     return *this;
 }
 

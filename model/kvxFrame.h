@@ -35,7 +35,7 @@ public:
     bool IsColorStored() const;
     bool IsStyleStored() const;
     bool IsWidthStored() const;
-    void Assign(const TkvxFrameLine &source);
+    void Assign(const TkvxFrameLine &source) { kvxCopyProps(this, &source); }
     bool SameAs(const TkvxFrameLine &other) const;
 
 private:

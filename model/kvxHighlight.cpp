@@ -7,7 +7,7 @@ const TkvxClassInfo *TkvxHighlight::StaticClassInfo()
     using T = TkvxHighlight;
     using P = TkvxProps<T>;
     static const TkvxClassInfo info(QStringLiteral("TkvxHighlight"), TkvxCollectionItem::StaticClassInfo(), {
-        P::Prop("Active", &T::Active, &T::SetActive, false).NotStored(),
+        P::Prop("Active", &T::Active, &T::SetActive, false).NotStored().Hidden(),
         P::Prop("ApplyFont", &T::ApplyFont, &T::SetApplyFont, true),
         P::Prop("ApplyFill", &T::ApplyFill, &T::SetApplyFill, true),
         P::Prop("ApplyFrame", &T::ApplyFrame, &T::SetApplyFrame, false),
@@ -16,7 +16,7 @@ const TkvxClassInfo *TkvxHighlight::StaticClassInfo()
         P::Prop("Condition", &T::Condition, &T::SetCondition),
         P::Prop("InteractiveType", &T::InteractiveType, &T::SetInteractiveType, ihNone),
         P::Prop("FillType", &T::FillType, &T::SetFillType),
-        P::Sub("Fill", &T::Fill),
+        P::Sub("Fill", &T::Fill, &T::SetFill),
         P::Sub("Frame", &T::Frame),
         P::Prop("Visible", &T::Visible, &T::SetVisible, true),
     });
@@ -31,18 +31,3 @@ TkvxHighlight::TkvxHighlight() : m_font(std::make_unique<TkvxFont>()), m_frame(s
     m_font->SetCharset(DEFAULT_CHARSET);
 }
 
-void TkvxHighlight::Assign(const TkvxPersistent *source)
-{
-    auto s = kvxCast<TkvxHighlight>(source);
-    if (!s)
-        return;
-    m_applyFont = s->m_applyFont;
-    m_applyFill = s->m_applyFill;
-    m_applyFrame = s->m_applyFrame;
-    m_font->Assign(*s->m_font);
-    m_fill.SetFill(s->Fill());
-    *m_frame = *s->m_frame;
-    m_condition = s->m_condition;
-    m_visible = s->m_visible;
-    m_interactiveType = s->m_interactiveType;
-}

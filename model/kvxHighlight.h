@@ -39,7 +39,6 @@ public:
     void SetVisible(bool v) { m_visible = v; }
 
     bool IsUniqueNameStored() const override { return true; }
-    void Assign(const TkvxPersistent *source) override;
 
 private:
     bool m_active = false;

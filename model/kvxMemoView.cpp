@@ -23,31 +23,31 @@ using P = TkvxProps<M>;
 const QList<TkvxPropInfo> &memoProps()
 {
     static const QList<TkvxPropInfo> props = {
-        P::Prop("FirstParaBreak", &M::FirstParaBreak, &M::SetFirstParaBreak, false),
-        P::Prop("LastParaBreak", &M::LastParaBreak, &M::SetLastParaBreak, false),
+        P::Prop("FirstParaBreak", &M::FirstParaBreak, &M::SetFirstParaBreak, false).Hidden(),
+        P::Prop("LastParaBreak", &M::LastParaBreak, &M::SetLastParaBreak, false).Hidden(),
         P::Prop("Cursor", &M::Cursor, &M::SetCursor, 0).OfType(kvxTypeCursor()),
         P::Prop("TagStr", &M::TagStr, &M::SetTagStr),
-        P::Prop("URL", &M::URL, &M::SetURL).NotStored(),
+        P::Prop("URL", &M::URL, &M::SetURL).NotStored().Hidden(),
         P::Prop("CanShrink", &M::CanShrink, &M::SetCanShrink, false),
         P::Prop("StretchMode", &M::StretchMode, &M::SetStretchMode, smDontStretch),
         P::Prop("AutoWidth", &M::AutoWidth, &M::SetAutoWidth, false),
         P::Prop("AllowExpressions", &M::AllowExpressions, &M::SetAllowExpressions, true),
         P::Prop("AllowHTMLTags", &M::AllowHTMLTags, &M::SetAllowHTMLTags, false),
-        P::Prop("BrushStyle", &M::BrushStyle, &M::SetBrushStyle).NotStored(),
+        P::Prop("BrushStyle", &M::BrushStyle, &M::SetBrushStyle).NotStored().Hidden(),
         P::Prop("CharSpacing", &M::CharSpacing, &M::SetCharSpacing).StoredIf(kvxStored(&M::IsCharSpacingStored)),
         P::Prop("Clipped", &M::Clipped, &M::SetClipped, true),
         P::Prop("Color", &M::Color, &M::SetColor).OfType(kvxTypeColor()).NotStored(),
         P::Prop("DataField", &M::DataField, &M::SetDataField),
         P::Ref("DataSet", &M::DataSet, &M::SetDataSet),
-        P::Prop("DataSetName", &M::DataSetName, &M::SetDataSetName),
+        P::Prop("DataSetName", &M::DataSetName, &M::SetDataSetName).Hidden(),
         P::Sub("DisplayFormat", &M::DisplayFormat).StoredIf(kvxStored(&M::IsDisplayFormatStored)),
         P::Prop("ExpressionDelimiters", &M::ExpressionDelimiters, &M::SetExpressionDelimiters)
             .StoredIf(kvxStored(&M::IsExpressionDelimitersStored)),
         P::Ref("FlowTo", &M::FlowTo, &M::SetFlowTo),
-        P::Sub("Font", &M::Font).StoredIf(kvxStored(&M::IsFontStored)),
+        P::Sub("Font", &M::Font, &M::SetFont).StoredIf(kvxStored(&M::IsFontStored)),
         P::Sub("Frame", &M::Frame),
         P::Prop("FillType", &M::FillType, &M::SetFillType, ftBrush),
-        P::Sub("Fill", &M::Fill),
+        P::Sub("Fill", &M::Fill, &M::SetFill),
         P::Prop("GapX", &M::GapX, &M::SetGapX).StoredIf(kvxStored(&M::IsGapXStored)),
         P::Prop("GapY", &M::GapY, &M::SetGapY).StoredIf(kvxStored(&M::IsGapYStored)),
         P::Prop("HAlign", &M::HAlign, &M::SetHAlign, haLeft),
@@ -201,7 +201,7 @@ TkvxFormat *TkvxCustomMemoView::DisplayFormat() const
 void TkvxCustomMemoView::SetDisplayFormat(const TkvxFormat *format)
 {
     if (format)
-        DisplayFormat()->Assign(format);
+        DisplayFormat()->CopyFrom(format);
 }
 
 TkvxHighlight *TkvxCustomMemoView::Highlight() const
@@ -214,7 +214,7 @@ TkvxHighlight *TkvxCustomMemoView::Highlight() const
 void TkvxCustomMemoView::SetHighlight(const TkvxHighlight *highlight)
 {
     if (highlight)
-        Highlight()->Assign(highlight);
+        Highlight()->CopyFrom(highlight);
 }
 
 bool TkvxCustomMemoView::IsDisplayFormatStored() const

@@ -1,6 +1,7 @@
 #include "model/kvxPersistent.h"
 
 #include <QMutex>
+#include <QMetaType>
 
 #include <map>
 
@@ -34,20 +35,47 @@ bool TkvxPropInfo::IsStored(const TkvxPersistent *obj) const
     return !Stored || Stored(obj);
 }
 
-bool TkvxPropInfo::IsWritable() const
+bool TkvxPropInfo::IsReference() const
 {
-    switch (Type->Kind) {
+    return Type->Kind == TkvxTypeKind::Class && Type->ClassType && Type->ClassType->IsComponent();
+}
+
+TkvxPropInfo kvxAmendProp(const char *name, int flags)
+{
+    TkvxPropInfo p;
+    p.Name = QString::fromLatin1(name);
+    p.Flags = flags;
+    p.Amends = true;
+    return p;
+}
+
+namespace {
+// Defaults as declared may be any number or string; they are kept in the
+// kind's value form, which is what getters give and the writer compares.
+void normalizeDefault(const QString &className, TkvxPropInfo &p)
+{
+    p.HasDefault = p.Default.isValid();
+    if (!p.HasDefault)
+        return;
+    QMetaType form;
+    switch (p.Kind()) {
     case TkvxTypeKind::Float:
-        return bool(SetFloat);
+        form = QMetaType::fromType<double>();
+        break;
     case TkvxTypeKind::String:
-        return bool(SetStr);
+        form = QMetaType::fromType<QString>();
+        break;
     case TkvxTypeKind::Variant:
-        return bool(SetVar);
+        return;
     case TkvxTypeKind::Class:
-        return bool(SetObj);
+        qFatal("%s.%s: an object property has no default", qPrintable(className), qPrintable(p.Name));
     default:
-        return bool(SetOrd);
+        form = QMetaType::fromType<qint64>();
+        break;
     }
+    if (p.Default.metaType() != form && !p.Default.convert(form))
+        qFatal("%s.%s: the default is not of its kind", qPrintable(className), qPrintable(p.Name));
+}
 }
 
 TkvxClassInfo::TkvxClassInfo(const QString &name, const TkvxClassInfo *parent,
@@ -62,9 +90,18 @@ TkvxClassInfo::TkvxClassInfo(const QString &name, const TkvxClassInfo *parent,
         m_props = parent->m_props;
         m_byUpperName = parent->m_byUpperName;
     }
-    for (const TkvxPropInfo &p : m_own) {
+    for (qsizetype i = 0; i < m_own.size(); ++i) {
+        TkvxPropInfo &p = m_own[i];
         const QString key = p.Name.toUpper();
         auto it = m_byUpperName.find(key);
+        if (p.Amends) {
+            if (it == m_byUpperName.end())
+                qFatal("%s amends %s, which it does not inherit", qPrintable(name), qPrintable(p.Name));
+            const int flags = p.Flags;
+            p = *it.value();
+            p.Flags |= flags;
+        }
+        normalizeDefault(name, p);
         if (it != m_byUpperName.end()) {
             m_props[m_props.indexOf(it.value())] = &p;
             it.value() = &p;

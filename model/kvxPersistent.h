@@ -7,7 +7,6 @@
 #include <QStringView>
 #include <QVariant>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 
 class TkvxPersistent;
@@ -41,48 +40,67 @@ struct TkvxTypeInfo {
     int EnumValue(const QString &name) const; // case-insensitive, -1 when absent
 };
 
-using TkvxGetOrd = std::function<qint64(const TkvxPersistent *)>;
-using TkvxSetOrd = std::function<void(TkvxPersistent *, qint64)>;
-using TkvxGetFloat = std::function<double(const TkvxPersistent *)>;
-using TkvxSetFloat = std::function<void(TkvxPersistent *, double)>;
-using TkvxGetStr = std::function<QString(const TkvxPersistent *)>;
-using TkvxSetStr = std::function<void(TkvxPersistent *, const QString &)>;
-using TkvxGetVar = std::function<QVariant(const TkvxPersistent *)>;
-using TkvxSetVar = std::function<void(TkvxPersistent *, const QVariant &)>;
-using TkvxGetObj = std::function<TkvxPersistent *(const TkvxPersistent *)>;
-using TkvxSetObj = std::function<void(TkvxPersistent *, TkvxPersistent *)>;
+// Every property is read and written as a value, whatever its kind:
+//   ordinal kinds (integers, characters, enumerations with Boolean, colours,
+//   64-bit integers) and sets (the bit mask)         qint64
+//   Float                                            double
+//   String                                           QString
+//   Variant                                          the QVariant itself
+//   Class                                            TkvxPersistent * (kvxObjectValue)
+// For a Class property the value is the sub-object, and writing copies from
+// the given object into it; or it is the referenced object (IsReference),
+// and writing sets the reference. Getter and setter take and give exactly
+// these forms; kvxPropValue.h checks values from outside before they get here.
+using TkvxGetter = std::function<QVariant(const TkvxPersistent *)>;
+using TkvxSetter = std::function<void(TkvxPersistent *, const QVariant &)>;
 using TkvxStoredFn = std::function<bool(const TkvxPersistent *)>;
+
+enum TkvxPropFlag {
+    pfReadOnly = 1,       // the value path and the inspector do not write it
+    pfHidden = 2,         // not shown in the object inspector
+    pfReloadsReport = 4,  // a change replaces the report's tree, so views reload it
+};
 
 // One persistent (published) property.
 struct TkvxPropInfo {
     QString Name;
     const TkvxTypeInfo *Type = nullptr;
-    std::optional<qint64> Default;   // ordinal kinds; none means always written
+    // Written to files only when the value differs from it; none (an invalid
+    // QVariant) means always written.
+    QVariant Default;
+    // Whether Default holds one; set with the class description, for the
+    // writer that asks it of every value.
+    bool HasDefault = false;
+    int Flags = 0;
     bool StoredNever = false;
     TkvxStoredFn Stored;             // empty: stored
-
-    TkvxGetOrd GetOrd;
-    TkvxSetOrd SetOrd;
-    TkvxGetFloat GetFloat;
-    TkvxSetFloat SetFloat;
-    TkvxGetStr GetStr;
-    TkvxSetStr SetStr;
-    TkvxGetVar GetVar;
-    TkvxSetVar SetVar;
-    TkvxGetObj GetObj;
-    TkvxSetObj SetObj;
+    TkvxGetter Get;
+    TkvxSetter Set;                  // empty: the property cannot be set
+    // Declared in a class only to add flags to the inherited property of
+    // that name (kvxAmendProp).
+    bool Amends = false;
 
     TkvxTypeKind Kind() const { return Type->Kind; }
     bool IsStored(const TkvxPersistent *obj) const;
-    bool IsWritable() const;
+    bool IsWritable() const { return Set && !(Flags & pfReadOnly); }
+    bool Has(TkvxPropFlag flag) const { return Flags & flag; }
+    // A Class property naming another report object rather than owning a part.
+    bool IsReference() const;
 
     // Fluent modifiers used in the class descriptions.
-    TkvxPropInfo &WithDefault(qint64 value) { Default = value; return *this; }
-    TkvxPropInfo &NoDefault() { Default.reset(); return *this; }
+    TkvxPropInfo &WithDefault(const QVariant &value) { Default = value; return *this; }
+    TkvxPropInfo &NoDefault() { Default = QVariant(); return *this; }
     TkvxPropInfo &NotStored() { StoredNever = true; return *this; }
     TkvxPropInfo &StoredIf(TkvxStoredFn fn) { Stored = std::move(fn); return *this; }
     TkvxPropInfo &OfType(const TkvxTypeInfo *type) { Type = type; return *this; }
+    TkvxPropInfo &ReadOnly() { Flags |= pfReadOnly; return *this; }
+    TkvxPropInfo &Hidden() { Flags |= pfHidden; return *this; }
+    TkvxPropInfo &ReloadsReport() { Flags |= pfReloadsReport; return *this; }
 };
+
+// Adds flags to a property a class inherits, keeping everything else of it,
+// e.g. kvxAmendProp("Tag", pfHidden) where a class hides an inherited property.
+TkvxPropInfo kvxAmendProp(const char *name, int flags);
 
 enum TkvxClassFlag {
     cfComponent = 1,     // a TkvxComponent: class-kind properties of it are references
@@ -145,6 +163,11 @@ public:
     virtual QList<TkvxBinaryDatum> DefineBinaryData() const { return {}; }
     virtual bool ReadBinaryDatum(const QString &name, const QByteArray &bytes) { return false; }
 
+    // Copies the source's state when it is of this object's class or one
+    // derived from it: by default its published properties (kvxCopyProps). A
+    // class with state beyond them overrides.
+    virtual void CopyFrom(const TkvxPersistent *source);
+
     static const TkvxClassInfo *StaticClassInfo();
 };
 
@@ -159,6 +182,21 @@ const T *kvxCast(const TkvxPersistent *obj)
 {
     return obj && obj->InheritsFrom(T::StaticClassInfo()) ? static_cast<const T *>(obj) : nullptr;
 }
+
+// Class-kind values: an object as a value and back (null when the value holds none).
+inline QVariant kvxObjectValue(TkvxPersistent *object)
+{
+    return QVariant::fromValue(object);
+}
+inline TkvxPersistent *kvxValueObject(const QVariant &value)
+{
+    return value.value<TkvxPersistent *>();
+}
+
+// Copies every property that is stored at all from source to target, through
+// the setters, in description order; sub-objects copy themselves (CopyFrom).
+// Nothing happens unless source is of target's class or one derived from it.
+void kvxCopyProps(TkvxPersistent *target, const TkvxPersistent *source);
 
 // Common property types.
 const TkvxTypeInfo *kvxTypeInteger();

@@ -46,6 +46,12 @@ TkvxPicture &TkvxPicture::operator=(const TkvxPicture &other)
     return *this;
 }
 
+void TkvxPicture::CopyFrom(const TkvxPersistent *source)
+{
+    if (auto p = kvxCast<TkvxPicture>(source))
+        *this = *p;
+}
+
 void TkvxPicture::Clear()
 {
     if (m_kind == gkNone && m_bytes.isEmpty() && m_foreignDatum.isEmpty())

@@ -35,6 +35,8 @@ public:
     void SetGraphic(TkvxGraphicKind kind, const QByteArray &bytes);
     void SetImage(const QImage &image);   // stored as PNG
     void Assign(const TkvxPicture &other) { *this = other; }
+    // The graphic is bytes, not properties.
+    void CopyFrom(const TkvxPersistent *source) override;
 
     // Recognises the format from the leading bytes; gkNone when unknown.
     static TkvxGraphicKind RecognizeFormat(const QByteArray &bytes);

@@ -198,7 +198,7 @@ void TkvxReport::InheritFromTemplate(const QString &templateName, int mode)
                 name += QStringLiteral("_renamed");
             }
             auto *made = target->Add();
-            made->Assign(item);
+            made->CopyFrom(item);
             made->SetName(name);
         }
         return true;

@@ -29,12 +29,12 @@ const TkvxClassInfo *TkvxEngineOptions::StaticClassInfo()
     static const TkvxClassInfo info(QStringLiteral("TkvxEngineOptions"), TkvxPersistent::StaticClassInfo(), {
         P::Field("ConvertNulls", &T::ConvertNulls, true),
         P::Field("DoublePass", &T::DoublePass, false),
-        P::Field("MaxMemSize", &T::MaxMemSize, 10),
-        P::Field("PrintIfEmpty", &T::PrintIfEmpty, true),
-        P::Prop("SilentMode", &T::SilentMode, &T::SetSilentMode, false),
-        P::Field("NewSilentMode", &T::NewSilentMode, simMessageBoxes),
-        P::Field("TempDir", &T::TempDir),
-        P::Field("UseFileCache", &T::UseFileCache, false),
+        P::Field("MaxMemSize", &T::MaxMemSize, 10).Hidden(),
+        P::Field("PrintIfEmpty", &T::PrintIfEmpty, true).Hidden(),
+        P::Prop("SilentMode", &T::SilentMode, &T::SetSilentMode, false).Hidden(),
+        P::Field("NewSilentMode", &T::NewSilentMode, simMessageBoxes).Hidden(),
+        P::Field("TempDir", &T::TempDir).Hidden(),
+        P::Field("UseFileCache", &T::UseFileCache, false).Hidden(),
         P::Field("IgnoreDevByZero", &T::IgnoreDevByZero, false),
     });
     return &info;
@@ -49,14 +49,7 @@ void TkvxEngineOptions::Clear()
 
 void TkvxEngineOptions::Assign(const TkvxEngineOptions &s)
 {
-    ConvertNulls = s.ConvertNulls;
-    DoublePass = s.DoublePass;
-    MaxMemSize = s.MaxMemSize;
-    PrintIfEmpty = s.PrintIfEmpty;
-    NewSilentMode = s.NewSilentMode;
-    TempDir = s.TempDir;
-    UseFileCache = s.UseFileCache;
-    IgnoreDevByZero = s.IgnoreDevByZero;
+    kvxCopyProps(this, &s);
 }
 
 const TkvxClassInfo *TkvxPreviewOptions::StaticClassInfo()
@@ -64,21 +57,21 @@ const TkvxClassInfo *TkvxPreviewOptions::StaticClassInfo()
     using T = TkvxPreviewOptions;
     using P = TkvxProps<T>;
     static const TkvxClassInfo info(QStringLiteral("TkvxPreviewOptions"), TkvxPersistent::StaticClassInfo(), {
-        P::Field("AllowEdit", &T::AllowEdit, true),
-        P::Field("AllowPreviewEdit", &T::AllowPreviewEdit, true),
-        P::Field("Buttons", &T::Buttons),
-        P::Field("DoubleBuffered", &T::DoubleBuffered, true),
-        P::Field("Maximized", &T::Maximized, true),
-        P::Field("MDIChild", &T::MDIChild, false),
-        P::Field("Modal", &T::Modal, true),
+        P::Field("AllowEdit", &T::AllowEdit, true).Hidden(),
+        P::Field("AllowPreviewEdit", &T::AllowPreviewEdit, true).Hidden(),
+        P::Field("Buttons", &T::Buttons).Hidden(),
+        P::Field("DoubleBuffered", &T::DoubleBuffered, true).Hidden(),
+        P::Field("Maximized", &T::Maximized, true).Hidden(),
+        P::Field("MDIChild", &T::MDIChild, false).Hidden(),
+        P::Field("Modal", &T::Modal, true).Hidden(),
         P::Field("OutlineExpand", &T::OutlineExpand, true),
         P::Field("OutlineVisible", &T::OutlineVisible, false),
         P::Field("OutlineWidth", &T::OutlineWidth, 120),
         P::Field("PagesInCache", &T::PagesInCache, 50),
         P::Field("ThumbnailVisible", &T::ThumbnailVisible, false),
-        P::Field("ShowCaptions", &T::ShowCaptions, false),
-        P::Field("Zoom", &T::Zoom),
-        P::Field("ZoomMode", &T::ZoomMode, zmDefault),
+        P::Field("ShowCaptions", &T::ShowCaptions, false).Hidden(),
+        P::Field("Zoom", &T::Zoom).Hidden(),
+        P::Field("ZoomMode", &T::ZoomMode, zmDefault).Hidden(),
         P::Field("PictureCacheInFile", &T::PictureCacheInFile, false),
     });
     return &info;
@@ -95,22 +88,8 @@ void TkvxPreviewOptions::Clear()
 
 void TkvxPreviewOptions::Assign(const TkvxPreviewOptions &s)
 {
-    AllowEdit = s.AllowEdit;
-    AllowPreviewEdit = s.AllowPreviewEdit;
-    Buttons = s.Buttons;
-    DoubleBuffered = s.DoubleBuffered;
-    Maximized = s.Maximized;
-    MDIChild = s.MDIChild;
-    Modal = s.Modal;
-    OutlineExpand = s.OutlineExpand;
-    OutlineVisible = s.OutlineVisible;
-    OutlineWidth = s.OutlineWidth;
-    PagesInCache = s.PagesInCache;
-    ThumbnailVisible = s.ThumbnailVisible;
-    ShowCaptions = s.ShowCaptions;
-    Zoom = s.Zoom;
-    ZoomMode = s.ZoomMode;
-    PictureCacheInFile = s.PictureCacheInFile;
+    kvxCopyProps(this, &s);
+    // Not written to files, yet part of the preview settings a load keeps.
     RTLPreview = s.RTLPreview;
 }
 
@@ -157,14 +136,14 @@ const TkvxClassInfo *TkvxReportOptions::StaticClassInfo()
     using P = TkvxProps<T>;
     static const TkvxClassInfo info(QStringLiteral("TkvxReportOptions"), TkvxPersistent::StaticClassInfo(), {
         P::Field("Author", &T::Author),
-        P::Field("Compressed", &T::Compressed, false),
+        P::Field("Compressed", &T::Compressed, false).Hidden(),
         P::Field("ConnectionName", &T::ConnectionName),
-        P::Field("CreateDate", &T::CreateDate).OfType(kvxTypeDateTime()),
+        P::Field("CreateDate", &T::CreateDate).OfType(kvxTypeDateTime()).Hidden(),
         P::Sub("Description", &T::Description),
         P::Field("InitString", &T::InitString),
         P::Field("Name", &T::Name),
-        P::Field("LastChange", &T::LastChange).OfType(kvxTypeDateTime()),
-        P::Field("Password", &T::Password),
+        P::Field("LastChange", &T::LastChange).OfType(kvxTypeDateTime()).Hidden(),
+        P::Field("Password", &T::Password).Hidden(),
         P::Sub("Picture", &T::Picture),
         P::Field("VersionBuild", &T::VersionBuild),
         P::Field("VersionMajor", &T::VersionMajor),

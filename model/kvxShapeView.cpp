@@ -13,11 +13,11 @@ const TkvxClassInfo *TkvxShapeView::StaticClassInfo()
         P::Prop("Cursor", &T::Cursor, &T::SetCursor, 0).OfType(kvxTypeCursor()),
         P::Prop("Curve", &T::Curve, &T::SetCurve, 0),
         P::Prop("FillType", &T::FillType, &T::SetFillType, ftBrush),
-        P::Sub("Fill", &T::Fill),
+        P::Sub("Fill", &T::Fill, &T::SetFill),
         P::Sub("Frame", &T::Frame),
         P::Prop("Shape", &T::Shape, &T::SetShape, skRectangle),
         P::Prop("TagStr", &T::TagStr, &T::SetTagStr),
-        P::Prop("URL", &T::URL, &T::SetURL).NotStored(),
+        P::Prop("URL", &T::URL, &T::SetURL).NotStored().Hidden(),
     }, 0, kvxCreator<TkvxShapeView>());
     return &info;
 }

@@ -45,11 +45,16 @@ QString TkvxStrings::Text() const
 void TkvxStrings::SetText(const QString &text)
 {
     const QStringList lines = SplitLines(text);
+    checkLines(lines);
+    SetLines(lines);
+}
+
+void TkvxStrings::checkLines(const QStringList &lines) const
+{
     if (CheckLine)
         for (const QString &line : lines)
             if (const QString message = CheckLine(line); !message.isEmpty())
                 throw EKvxException(message);
-    SetLines(lines);
 }
 
 QStringList TkvxStrings::SplitLines(const QString &text)
@@ -71,4 +76,15 @@ QStringList TkvxStrings::SplitLines(const QString &text)
     if (start < n)
         lines.append(text.mid(start));
     return lines;
+}
+
+void TkvxStrings::CopyFrom(const TkvxPersistent *source)
+{
+    if (!source || !(source->ClassInfo()->Flags & (cfStrings | cfWideStrings)))
+        return;
+    // Lines given as a value (the inspector, a copy) are held to the same
+    // rule as lines read from a file.
+    const QStringList &lines = static_cast<const TkvxStrings *>(source)->m_lines;
+    checkLines(lines);
+    SetLines(lines);
 }

@@ -25,6 +25,8 @@ public:
     // Raises the message of CheckLine for a line it refuses, keeping the lines.
     void SetText(const QString &text);
     void Assign(const TkvxStrings &other) { SetLines(other.m_lines); }
+    // The lines are the value, not properties; wide and plain lists copy alike.
+    void CopyFrom(const TkvxPersistent *source) override;
 
     std::function<void()> OnChange;
     // Checks the lines SetText brings in (from a file or an editor) for lists
@@ -36,6 +38,9 @@ public:
     static QStringList SplitLines(const QString &text);
 
 private:
+    // Raises CheckLine's message for the first line it refuses.
+    void checkLines(const QStringList &lines) const;
+
     QStringList m_lines;
 };
 

@@ -20,7 +20,7 @@ const TkvxClassInfo *TkvxStyleItem::StaticClassInfo()
         P::Prop("ApplyFill", &T::ApplyFill, &T::SetApplyFill, true),
         P::Prop("ApplyFrame", &T::ApplyFrame, &T::SetApplyFrame, true),
         P::Prop("FillType", &T::FillType, &T::SetFillType, ftBrush),
-        P::Sub("Fill", &T::Fill),
+        P::Sub("Fill", &T::Fill, &T::SetFill),
     });
     return &info;
 }
@@ -56,19 +56,11 @@ QString TkvxStyleItem::InheritedName() const
     return m_name.isEmpty() ? TkvxCollectionItem::InheritedName() : m_name;
 }
 
-void TkvxStyleItem::Assign(const TkvxPersistent *source)
+void TkvxStyleItem::CopyFrom(const TkvxPersistent *source)
 {
-    auto s = kvxCast<TkvxStyleItem>(source);
-    if (!s)
-        return;
-    m_name = s->m_name;
-    m_fill.SetFill(s->Fill());
-    m_font->Assign(*s->m_font);
-    *m_frame = *s->m_frame;
-    m_applyFont = s->m_applyFont;
-    m_applyFill = s->m_applyFill;
-    m_applyFrame = s->m_applyFrame;
-    SetIsInherited(s->IsInherited());
+    kvxCopyProps(this, source);
+    if (auto s = kvxCast<TkvxStyleItem>(source))
+        SetIsInherited(s->IsInherited());
 }
 
 TkvxStyleItem *TkvxStyles::Find(const QString &name) const

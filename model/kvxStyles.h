@@ -37,7 +37,8 @@ public:
     // "Style" followed by the smallest free number from 1.
     void CreateUniqueName();
     QString InheritedName() const override;
-    void Assign(const TkvxPersistent *source) override;
+    // Also whether the entry came from a parent template, which is list state.
+    void CopyFrom(const TkvxPersistent *source) override;
 
 private:
     QString m_name;

@@ -8,7 +8,7 @@ const TkvxClassInfo *TkvxSubreport::StaticClassInfo()
     using T = TkvxSubreport;
     using P = TkvxProps<T>;
     static const TkvxClassInfo info(QStringLiteral("TkvxSubreport"), TkvxView::StaticClassInfo(), {
-        P::Ref("Page", &T::Page, &T::SetPage),
+        P::Ref("Page", &T::Page, &T::SetPage).Hidden(),
         P::Prop("PrintOnParent", &T::PrintOnParent, &T::SetPrintOnParent, false),
     }, 0, kvxCreator<TkvxSubreport>());
     return &info;

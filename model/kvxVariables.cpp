@@ -16,14 +16,6 @@ QString TkvxVariable::InheritedName() const
     return m_name.isEmpty() ? TkvxCollectionItem::InheritedName() : m_name;
 }
 
-void TkvxVariable::Assign(const TkvxPersistent *source)
-{
-    if (auto s = kvxCast<TkvxVariable>(source)) {
-        m_name = s->m_name;
-        m_value = s->m_value;
-    }
-}
-
 int TkvxVariables::IndexOf(const QString &name) const
 {
     for (int i = 0; i < Count(); ++i)

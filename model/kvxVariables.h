@@ -17,7 +17,6 @@ public:
     bool IsCategory() const { return m_name.startsWith(QLatin1Char(' ')); }
 
     QString InheritedName() const override;
-    void Assign(const TkvxPersistent *source) override;
 
 private:
     QString m_name;

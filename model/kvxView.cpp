@@ -46,6 +46,7 @@ const TkvxClassInfo *TkvxView::StaticClassInfo()
     using P = TkvxProps<T>;
     const TkvxTypeInfo *event = kvxTypeNotifyEvent();
     static const TkvxClassInfo info(QStringLiteral("TkvxView"), TkvxReportComponent::StaticClassInfo(), {
+        kvxAmendProp("IndexTag", pfHidden),
         P::Prop("Anchors", &T::Anchors, &T::SetAnchors, TkvxAnchors{kvaLeft, kvaTop}.Bits()),
         P::Prop("Align", &T::Align, &T::SetAlign, baNone),
         P::Prop("AllowVectorExport", &T::AllowVectorExport, &T::SetAllowVectorExport),
@@ -55,7 +56,7 @@ const TkvxClassInfo *TkvxView::StaticClassInfo()
         P::Prop("Top", &T::Top, &T::SetTop),
         P::Prop("Width", &T::Width, &T::SetWidth),
         P::Prop("Height", &T::Height, &T::SetHeight),
-        P::Prop("GroupIndex", &T::GroupIndex, &T::SetGroupIndex, 0),
+        P::Prop("GroupIndex", &T::GroupIndex, &T::SetGroupIndex, 0).Hidden(),
         P::Prop("Restrictions", &T::Restrictions, &T::SetRestrictions, 0),
         P::Prop("Visible", &T::Visible, &T::SetVisible, true),
         P::Prop("OnAfterData", &T::OnAfterData, &T::SetOnAfterData).OfType(event),

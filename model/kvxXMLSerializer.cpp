@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QMetaType>
 
 #include <cmath>
 #include <zlib.h>
@@ -35,6 +36,11 @@ QString ordinalText(const TkvxTypeInfo *type, qint64 value)
     if (type->Kind == TkvxTypeKind::Enumeration && value >= 0 && value < type->Names.size())
         return type->Names.at(int(value));
     return QString::number(value);
+}
+
+QString textValue(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
 }
 
 bool parseInteger(const QString &text, qint64 *value)
@@ -63,6 +69,53 @@ QString cutOffMessage(const TkvxXMLCutOff &cutOff)
     if (!place.isEmpty())
         message += QLatin1Char(' ') + place;
     return message;
+}
+
+// Floats differing by less than this are the same for writing: what files
+// hold has been rounded before.
+constexpr double floatTolerance = 0.000001;
+
+// Getters and defaults hold exactly each kind's value form (kvxPersistent.h;
+// a test holds every class to it), so the writer reads values in place.
+qint64 ordinalOf(const QVariant &v)
+{
+    return *static_cast<const qint64 *>(v.constData());
+}
+
+double floatOf(const QVariant &v)
+{
+    return *static_cast<const double *>(v.constData());
+}
+
+const QString &stringOf(const QVariant &v)
+{
+    return *static_cast<const QString *>(v.constData());
+}
+
+TkvxPersistent *objectOf(const QVariant &v)
+{
+    return *static_cast<TkvxPersistent *const *>(v.constData());
+}
+
+// Values of one property, compared the way writing decides.
+bool sameValue(const TkvxPropInfo *prop, const QVariant &a, const QVariant &b)
+{
+    switch (prop->Kind()) {
+    case TkvxTypeKind::Float:
+        return std::fabs(floatOf(a) - floatOf(b)) < floatTolerance;
+    case TkvxTypeKind::String:
+        return stringOf(a) == stringOf(b);
+    case TkvxTypeKind::Variant:
+        return a == b;
+    default:
+        return ordinalOf(a) == ordinalOf(b);
+    }
+}
+
+// Without an ancestor a value is left out only when it is the default.
+bool sameAsDefault(const TkvxPropInfo *prop, const QVariant &v)
+{
+    return prop->HasDefault && sameValue(prop, v, prop->Default);
 }
 
 quint32 crc32Of(const QByteArray &bytes)
@@ -122,6 +175,52 @@ QChar TkvxXMLSerializer::decimalSeparator()
     return m_decimalSeparator;
 }
 
+QString TkvxXMLSerializer::valueText(const TkvxPropInfo *prop, const QVariant &v)
+{
+    switch (prop->Kind()) {
+    case TkvxTypeKind::Float:
+        return kvxFloatToStr(floatOf(v), decimalSeparator());
+    case TkvxTypeKind::String:
+        return EncodeXMLText(stringOf(v));
+    case TkvxTypeKind::Variant:
+        return EncodeXMLText(textValue(v));
+    default:
+        return ordinalText(prop->Type, ordinalOf(v));
+    }
+}
+
+void TkvxXMLSerializer::writeObjectProp(QString &out, const QString &prefix, TkvxPersistent *obj,
+                                        const TkvxPropInfo *prop, TkvxPersistent *ancestor,
+                                        const TkvxPropInfo *ancProp)
+{
+    auto put = [&](const QString &name, const QString &value) {
+        out += QLatin1Char(' ');
+        out += prefix;
+        out += name;
+        out += QLatin1String("=\"");
+        out += value;
+        out += QLatin1Char('"');
+    };
+    TkvxPersistent *value = objectOf(prop->Get(obj));
+    TkvxPersistent *ancValue = ancProp ? objectOf(ancProp->Get(ancestor)) : nullptr;
+    if (prop->IsReference()) {
+        const QString name = value ? referenceName(static_cast<TkvxComponent *>(value)) : QString();
+        const QString ancName = ancValue ? static_cast<TkvxComponent *>(ancValue)->Name() : QString();
+        if (!name.isEmpty()) {
+            if (!ancProp || name.compare(ancName, Qt::CaseInsensitive) != 0)
+                put(prop->Name, name);
+        } else if (!ancName.isEmpty()) {
+            put(prop->Name, QStringLiteral("nil"));
+        }
+    } else if (value && (value->ClassInfo()->Flags & cfStrings)) {
+        const QString text = joinedText(static_cast<TkvxStrings *>(value));
+        if (!ancValue || text != joinedText(static_cast<TkvxStrings *>(ancValue)))
+            put(prop->Name + QLatin1String(".Text"), EncodeXMLText(text));
+    } else if (value && !(value->ClassInfo()->Flags & cfWideStrings)) {
+        out += ObjToXML(value, prefix + prop->Name + QLatin1Char('.'), ancValue);
+    }
+}
+
 QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, TkvxPersistent *ancestor)
 {
     if (!obj)
@@ -157,67 +256,14 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
         if (ancProp && ancProp->Kind() != prop->Kind())
             ancProp = nullptr;
         const bool force = SerializeDefaultValues;
-        switch (prop->Kind()) {
-        case TkvxTypeKind::Integer:
-        case TkvxTypeKind::Char:
-        case TkvxTypeKind::WChar:
-        case TkvxTypeKind::Enumeration:
-        case TkvxTypeKind::Set:
-        case TkvxTypeKind::Int64: {
-            const qint64 v = prop->GetOrd(obj);
-            bool write;
-            if (ancProp)
-                write = v != ancProp->GetOrd(ancestor);
-            else
-                write = !prop->Default.has_value() || v != *prop->Default;
-            if (write || force)
-                put(prop->Name, ordinalText(prop->Type, v));
-            break;
+        if (prop->Kind() == TkvxTypeKind::Class) {
+            writeObjectProp(out, prefix, obj, prop, ancestor, ancProp);
+            continue;
         }
-        case TkvxTypeKind::Float: {
-            const double v = prop->GetFloat(obj);
-            const bool write = !ancProp || std::fabs(v - ancProp->GetFloat(ancestor)) >= 0.000001;
-            if (write || force)
-                put(prop->Name, kvxFloatToStr(v, decimalSeparator()));
-            break;
-        }
-        case TkvxTypeKind::String: {
-            const QString v = prop->GetStr(obj);
-            const bool write = ancProp ? v != ancProp->GetStr(ancestor) : !v.isEmpty();
-            if (write || force)
-                put(prop->Name, EncodeXMLText(v));
-            break;
-        }
-        case TkvxTypeKind::Variant: {
-            const QVariant v = prop->GetVar(obj);
-            const bool write = !ancProp || v != ancProp->GetVar(ancestor);
-            if (write || force)
-                put(prop->Name, EncodeXMLText(v.isNull() ? QString() : v.toString()));
-            break;
-        }
-        case TkvxTypeKind::Class: {
-            TkvxPersistent *value = prop->GetObj(obj);
-            TkvxPersistent *ancValue = ancProp ? ancProp->GetObj(ancestor) : nullptr;
-            const TkvxClassInfo *cls = prop->Type->ClassType;
-            if (cls && cls->IsComponent()) {
-                const QString name = value ? referenceName(static_cast<TkvxComponent *>(value)) : QString();
-                const QString ancName = ancValue ? static_cast<TkvxComponent *>(ancValue)->Name() : QString();
-                if (!name.isEmpty()) {
-                    if (!ancProp || name.compare(ancName, Qt::CaseInsensitive) != 0)
-                        put(prop->Name, name);
-                } else if (!ancName.isEmpty()) {
-                    put(prop->Name, QStringLiteral("nil"));
-                }
-            } else if (value && (value->ClassInfo()->Flags & cfStrings)) {
-                const QString text = joinedText(static_cast<TkvxStrings *>(value));
-                if (!ancValue || text != joinedText(static_cast<TkvxStrings *>(ancValue)))
-                    put(prop->Name + QLatin1String(".Text"), EncodeXMLText(text));
-            } else if (value && !(value->ClassInfo()->Flags & cfWideStrings)) {
-                out += ObjToXML(value, prefix + prop->Name + QLatin1Char('.'), ancValue);
-            }
-            break;
-        }
-        }
+        const QVariant v = prop->Get(obj);
+        const bool write = ancProp ? !sameValue(prop, v, ancProp->Get(ancestor)) : !sameAsDefault(prop, v);
+        if (write || force)
+            put(prop->Name, valueText(prop, v));
     }
 
     if (comp && comp->StoresText()) {
@@ -359,11 +405,11 @@ void TkvxXMLSerializer::applyPair(TkvxPersistent *obj, const QString &name, cons
         TkvxPersistent *cur = obj;
         for (const QString &part : QStringView(name).left(dot).toString().split(QLatin1Char('.'))) {
             const TkvxPropInfo *p = cur->ClassInfo()->FindProp(part);
-            if (!p || p->Kind() != TkvxTypeKind::Class || !p->GetObj)
+            if (!p || p->Kind() != TkvxTypeKind::Class)
                 return;
-            if (p->Type->ClassType && p->Type->ClassType->IsComponent())
+            if (p->IsReference())
                 return;   // references have no sub-properties in files
-            cur = p->GetObj(cur);
+            cur = objectOf(p->Get(cur));
             if (!cur)
                 return;
         }
@@ -377,7 +423,7 @@ void TkvxXMLSerializer::applyPair(TkvxPersistent *obj, const QString &name, cons
         auto *rc = kvxCast<TkvxReportComponent>(obj);
         if (rc && (c == QLatin1Char('l') || c == QLatin1Char('t') || c == QLatin1Char('w') || c == QLatin1Char('h'))) {
             double v = 0;
-            if (!kvxStrToFloat(value, &v))
+            if (!kvxStrToFloat(value, &v) || !std::isfinite(v))
                 throw EKvxException(QStringLiteral("'%1' is not a valid floating point value").arg(value));
             if (c == QLatin1Char('l'))
                 rc->SetLeft(v);
@@ -418,11 +464,13 @@ void TkvxXMLSerializer::applyPair(TkvxPersistent *obj, const QString &name, cons
         }
     }
     const TkvxPropInfo *prop = obj->ClassInfo()->FindProp(last);
-    if (!prop || !prop->IsWritable())
+    if (!prop || !prop->Set)
         return;
     applyProperty(obj, prop, value);
 }
 
+// The text is converted to the kind's value form and checked here, once, so
+// that loading sets values without reading each one back.
 void TkvxXMLSerializer::applyProperty(TkvxPersistent *obj, const TkvxPropInfo *prop, const QString &value)
 {
     const TkvxTypeInfo *type = prop->Type;
@@ -436,7 +484,7 @@ void TkvxXMLSerializer::applyProperty(TkvxPersistent *obj, const TkvxPropInfo *p
             throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
         if (type->Kind == TkvxTypeKind::Integer && (v < INT_MIN || v > UINT_MAX))
             throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
-        prop->SetOrd(obj, type->Kind == TkvxTypeKind::Integer ? qint64(qint32(quint32(v))) : v);
+        prop->Set(obj, QVariant(type->Kind == TkvxTypeKind::Integer ? qint64(qint32(quint32(v))) : v));
         break;
     }
     case TkvxTypeKind::Set: {
@@ -446,7 +494,7 @@ void TkvxXMLSerializer::applyProperty(TkvxPersistent *obj, const TkvxPropInfo *p
         // Bits beyond the set's members would be out of range.
         const int members = int(type->Names.size());
         const quint32 mask = members >= 32 ? 0xFFFFFFFFu : ((quint32(1) << members) - 1);
-        prop->SetOrd(obj, qint64(quint32(v) & mask));
+        prop->Set(obj, QVariant(qint64(quint32(v) & mask)));
         break;
     }
     case TkvxTypeKind::Enumeration: {
@@ -455,24 +503,24 @@ void TkvxXMLSerializer::applyProperty(TkvxPersistent *obj, const TkvxPropInfo *p
             v = type->EnumValue(value.trimmed());
         if (v < 0 || v >= type->Names.size())
             throw EKvxException(QStringLiteral("'%1' is not a valid value of %2").arg(value, type->Name));
-        prop->SetOrd(obj, v);
+        prop->Set(obj, QVariant(v));
         break;
     }
     case TkvxTypeKind::Float: {
         double v = 0;
-        if (!kvxStrToFloat(value, &v))
+        if (!kvxStrToFloat(value, &v) || !std::isfinite(v))
             throw EKvxException(QStringLiteral("'%1' is not a valid floating point value").arg(value));
-        prop->SetFloat(obj, v);
+        prop->Set(obj, QVariant(v));
         break;
     }
     case TkvxTypeKind::String:
-        prop->SetStr(obj, DecodeXMLText(value));
+        prop->Set(obj, QVariant(DecodeXMLText(value)));
         break;
     case TkvxTypeKind::Variant:
-        prop->SetVar(obj, QVariant(DecodeXMLText(value)));
+        prop->Set(obj, QVariant(DecodeXMLText(value)));
         break;
     case TkvxTypeKind::Class:
-        if (type->ClassType && type->ClassType->IsComponent())
+        if (prop->IsReference())
             AddFixup(obj, prop, DecodeXMLText(value));
         break;
     }
@@ -502,7 +550,7 @@ void TkvxXMLSerializer::FixupReferences()
         // A setter may refuse the object (a circular child band): the message
         // joins the others and the rest of the references still resolve.
         try {
-            f.PropInfo->SetObj(f.Obj, found);
+            f.PropInfo->Set(f.Obj, kvxObjectValue(found));
         } catch (const EKvxException &e) {
             Errors.Add(e.Message());
         }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QIODevice;
+class QVariant;
 class TkvxCollection;
 class TkvxComponent;
 class TkvxPersistent;
@@ -71,6 +72,10 @@ private:
                      QList<TkvxComponent *> &loaded);
     void applyPair(TkvxPersistent *obj, const QString &name, const QString &value);
     void applyProperty(TkvxPersistent *obj, const TkvxPropInfo *prop, const QString &value);
+    QString valueText(const TkvxPropInfo *prop, const QVariant &value);
+    // A sub-object's attributes, a string list's text or a reference's name.
+    void writeObjectProp(QString &out, const QString &prefix, TkvxPersistent *obj, const TkvxPropInfo *prop,
+                         TkvxPersistent *ancestor, const TkvxPropInfo *ancProp);
     QString referenceName(const TkvxComponent *obj) const;
     TkvxComponent *owner(TkvxComponent *root) const;
     // Asked of the system once per serializer, not for every number written.
