@@ -158,11 +158,17 @@ void TkvxReport::InheritFromTemplate(const QString &templateName, int mode)
     // names; containers the template already has are merged.
     QHash<const TkvxComponent *, TkvxComponent *> placed;
     placed.insert(&copy, this);
+    // The names taken so far, kept as objects are made, so that every object
+    // is placed without a walk of the report.
+    QHash<QString, TkvxComponent *> taken;
+    for (TkvxComponent *c : AllObjects())
+        if (!c->Name().isEmpty() && !taken.contains(c->Name().toCaseFolded()))
+            taken.insert(c->Name().toCaseFolded(), c);
     for (TkvxComponent *own : QList<TkvxComponent *>(copy.AllObjects())) {
         TkvxComponent *parent = placed.value(own->Parent(), nullptr);
         if (!parent)
             continue;   // its container was dropped
-        TkvxComponent *existing = FindObject(own->Name());
+        TkvxComponent *existing = own->Name().isEmpty() ? nullptr : taken.value(own->Name().toCaseFolded());
         if (existing && existing->ClassInfo() == own->ClassInfo() && existing->IsAcceptControls()) {
             placed.insert(own, existing);
             continue;
@@ -183,6 +189,8 @@ void TkvxReport::InheritFromTemplate(const QString &templateName, int mode)
             made->CreateUniqueName();
         else
             made->SetName(own->Name());
+        if (!made->Name().isEmpty())
+            taken.insert(made->Name().toCaseFolded(), made);
         placed.insert(own, made);
     }
 
