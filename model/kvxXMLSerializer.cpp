@@ -118,6 +118,17 @@ bool sameAsDefault(const TkvxPropInfo *prop, const QVariant &v)
     return prop->HasDefault && sameValue(prop, v, prop->Default);
 }
 
+// One attribute, name="value", with its leading space and the sub-object prefix.
+void putAttribute(QString &out, const QString &prefix, const QString &name, const QString &value)
+{
+    out += QLatin1Char(' ');
+    out += prefix;
+    out += name;
+    out += QLatin1String("=\"");
+    out += value;
+    out += QLatin1Char('"');
+}
+
 quint32 crc32Of(const QByteArray &bytes)
 {
     return quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
@@ -193,14 +204,7 @@ void TkvxXMLSerializer::writeObjectProp(QString &out, const QString &prefix, Tkv
                                         const TkvxPropInfo *prop, TkvxPersistent *ancestor,
                                         const TkvxPropInfo *ancProp)
 {
-    auto put = [&](const QString &name, const QString &value) {
-        out += QLatin1Char(' ');
-        out += prefix;
-        out += name;
-        out += QLatin1String("=\"");
-        out += value;
-        out += QLatin1Char('"');
-    };
+    auto put = [&](const QString &name, const QString &value) { putAttribute(out, prefix, name, value); };
     TkvxPersistent *value = objectOf(prop->Get(obj));
     TkvxPersistent *ancValue = ancProp ? objectOf(ancProp->Get(ancestor)) : nullptr;
     if (prop->IsReference()) {
@@ -237,14 +241,7 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
 
     QString out;
     out.reserve(512);
-    auto put = [&](const QString &name, const QString &value) {
-        out += QLatin1Char(' ');
-        out += prefix;
-        out += name;
-        out += QLatin1String("=\"");
-        out += value;
-        out += QLatin1Char('"');
-    };
+    auto put = [&](const QString &name, const QString &value) { putAttribute(out, prefix, name, value); };
 
     const TkvxClassInfo *ancestorClass = ancestor ? ancestor->ClassInfo() : nullptr;
     for (const TkvxPropInfo *prop : obj->ClassInfo()->Props()) {
