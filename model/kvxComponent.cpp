@@ -46,7 +46,7 @@ TkvxComponent::TkvxComponent(TkvxComponent *owner)
 {
     m_owner = owner ? static_cast<TkvxComponent *>(owner->Report()) : nullptr;
     if (m_owner)
-        m_owner->m_components.append(this);
+        m_owner->addOwned(this);
     m_componentStyle = {csPreviewVisible};
     m_font = std::make_unique<TkvxFont>();
     m_font->SetName(QStringLiteral("Arial"));
@@ -83,11 +83,12 @@ TkvxComponent::~TkvxComponent()
     // Owned components outside this tree go with their owner.
     while (!m_components.isEmpty()) {
         TkvxComponent *c = m_components.takeLast();
+        m_componentIndex.remove(c);
         c->m_owner = nullptr;
         delete c;
     }
     if (m_owner) {
-        m_owner->m_components.removeOne(this);
+        m_owner->removeOwned(this);
         if (!m_name.isEmpty() && m_owner->m_componentsByName.value(m_name.toUpper()) == this)
             m_owner->m_componentsByName.remove(m_name.toUpper());
     }
@@ -105,6 +106,26 @@ TkvxComponent *TkvxComponent::CreateDesigning(const TkvxClassInfo *cls, TkvxComp
     c->SetIsDesigning(true);
     c->DesignCreate(flags);
     return c;
+}
+
+void TkvxComponent::addOwned(TkvxComponent *component)
+{
+    m_componentIndex.insert(component, m_components.size());
+    m_components.append(component);
+}
+
+void TkvxComponent::removeOwned(TkvxComponent *component)
+{
+    const auto it = m_componentIndex.constFind(component);
+    if (it == m_componentIndex.constEnd())
+        return;
+    const qsizetype at = *it;
+    m_componentIndex.erase(it);
+    TkvxComponent *last = m_components.takeLast();
+    if (last != component) {
+        m_components[at] = last;
+        m_componentIndex[last] = at;
+    }
 }
 
 TkvxComponent *TkvxComponent::FindComponent(const QString &name) const

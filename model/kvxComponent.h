@@ -62,6 +62,7 @@ public:
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
     TkvxComponent *Owner() const { return m_owner; }
+    // The components this one owns, in no particular order.
     const QList<TkvxComponent *> &Components() const { return m_components; }
     TkvxComponent *FindComponent(const QString &name) const;
     TkvxComponentState ComponentState() const { return m_state; }
@@ -267,11 +268,16 @@ private:
     void collectAll(QList<TkvxComponent *> &list) const;
     TkvxComponent *root();
     void notifyRemoved(const QList<TkvxTreeObserver *> &observers);
+    void addOwned(TkvxComponent *component);
+    void removeOwned(TkvxComponent *component);
 
     QString m_name;
     int m_tag = 0;
     TkvxComponent *m_owner = nullptr;
     QList<TkvxComponent *> m_components;
+    // Where each owned component stands in m_components, so that one going
+    // leaves in constant time: a report of thousands is torn down in one pass.
+    QHash<const TkvxComponent *, qsizetype> m_componentIndex;
     QHash<QString, TkvxComponent *> m_componentsByName;   // upper-case names of owned components
     TkvxComponentState m_state;
     QList<TkvxComponent *> m_observers;   // told when this object goes
