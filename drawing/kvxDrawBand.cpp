@@ -41,13 +41,13 @@ void kvxPaintBand(const TkvxBand &band, const TkvxPaintArgs &args)
         return;
     QPainter *canvas = args.Canvas;
     const double scaleX = args.ScaleX, scaleY = args.ScaleY, offsetX = args.OffsetX, offsetY = args.OffsetY;
-    const QRect device(QPoint(int(kvxRound(offsetX + scaleX * band.AbsLeft())), int(kvxRound(offsetY + scaleY * band.AbsTop()))),
-                       QPoint(int(kvxRound(offsetX + scaleX * (band.AbsLeft() + band.Width()))) - 1,
-                              int(kvxRound(offsetY + scaleY * (band.AbsTop() + band.Height()))) - 1));
+    const QRect device(QPoint(kvxRoundToInt(offsetX + scaleX * band.AbsLeft()), kvxRoundToInt(offsetY + scaleY * band.AbsTop())),
+                       QPoint(kvxRoundToInt(offsetX + scaleX * (band.AbsLeft() + band.Width())) - 1,
+                              kvxRoundToInt(offsetY + scaleY * (band.AbsTop() + band.Height())) - 1));
     kvxDrawFill(*band.Fill(), canvas, device.left(), device.top(), device.right() + 1, device.bottom() + 1);
 
     const double hdr = band.BandDesignHeader();
-    const int points = int(kvxRound(scaleY * 8));
+    const int points = kvxRoundToInt(scaleY * 8);
     const QFont bold = captionFont(points, true);
     const QFont regular = captionFont(points, false);
     const QString caption = band.Caption() + QStringLiteral(": ");
@@ -56,22 +56,22 @@ void kvxPaintBand(const TkvxBand &band, const TkvxPaintArgs &args)
     canvas->setPen(pen);
     canvas->setBrush(Qt::NoBrush);
     if (!band.Vertical()) {
-        const int t0 = int(kvxRound(scaleY * (band.Top() - hdr)));
-        const int right = int(kvxRound(scaleX * band.Width()));
-        kvxRectangle(canvas, 0, t0, right + 1, int(kvxRound(scaleY * (band.Top() + band.Height()))) + 1);
+        const int t0 = kvxRoundToInt(scaleY * (band.Top() - hdr));
+        const int right = kvxRoundToInt(scaleX * band.Width());
+        kvxRectangle(canvas, 0, t0, right + 1, kvxRoundToInt(scaleY * (band.Top() + band.Height())) + 1);
         if (hdr != 0) {
-            kvxFillRect(canvas, 1, t0 + 1, right, int(kvxRound(scaleY * band.Top())), kvxQColor(band.CaptionColor()));
+            kvxFillRect(canvas, 1, t0 + 1, right, kvxRoundToInt(scaleY * band.Top()), kvxQColor(band.CaptionColor()));
             canvas->setPen(Qt::black);
             textOut(canvas, bold, 6, t0 + 2, band.Caption(), false);
             const int after = 6 + QFontMetrics(bold).horizontalAdvance(band.Caption());
             textOut(canvas, regular, after, t0 + 2, QStringLiteral(": ") + band.Name(), false);
         }
     } else {
-        const int l0 = int(kvxRound(scaleX * (band.Left() - hdr)));
-        const int bottom = int(kvxRound(scaleY * band.Height()));
-        kvxRectangle(canvas, l0, 0, int(kvxRound(scaleX * (band.Left() + band.Width()))) + 1, bottom);
+        const int l0 = kvxRoundToInt(scaleX * (band.Left() - hdr));
+        const int bottom = kvxRoundToInt(scaleY * band.Height());
+        kvxRectangle(canvas, l0, 0, kvxRoundToInt(scaleX * (band.Left() + band.Width())) + 1, bottom);
         if (hdr != 0) {
-            kvxFillRect(canvas, l0 + 1, 1, int(kvxRound(scaleX * band.Left())), bottom, kvxQColor(band.CaptionColor()));
+            kvxFillRect(canvas, l0 + 1, 1, kvxRoundToInt(scaleX * band.Left()), bottom, kvxQColor(band.CaptionColor()));
             canvas->setPen(Qt::black);
             const int wn = QFontMetrics(regular).horizontalAdvance(band.Name());
             const int wc = QFontMetrics(bold).horizontalAdvance(caption);

@@ -21,8 +21,8 @@ void stampDots(QPainter *canvas, int x1, int y1, int x2, int y2, int w, const QC
     canvas->setPen(Qt::NoPen);
     canvas->setBrush(color);
     for (double d = 0; d < length; d += 2.0 * w) {
-        const int cx = int(kvxRound(x1 + dx * d / length));
-        const int cy = int(kvxRound(y1 + dy * d / length));
+        const int cx = kvxRoundToInt(x1 + dx * d / length);
+        const int cy = kvxRoundToInt(y1 + dy * d / length);
         const int l = cx - w / 2;
         const int t = cy - w / 2;
         if (round)
@@ -38,7 +38,7 @@ void stampDots(QPainter *canvas, int x1, int y1, int x2, int y2, int w, const QC
 void drawFrameLine(QPainter *canvas, Side side, int x1, int y1, int x2, int y2, const TkvxFrameLine *line,
                    bool startNeighbour, bool endNeighbour, double scaleX)
 {
-    const int lw = int(kvxRound(line->Width() * scaleX));
+    const int lw = kvxRoundToInt(line->Width() * scaleX);
     const bool vertical = side == sdLeft || side == sdRight;
     const QColor color = kvxQColor(line->Color());
     const TkvxFrameStyle style = line->Style();
@@ -100,8 +100,8 @@ void drawFrameLine(QPainter *canvas, Side side, int x1, int y1, int x2, int y2, 
 void kvxDrawFrame(const TkvxFrame &frame, QPainter *canvas, int x, int y, int x1, int y1, double scaleX, double scaleY)
 {
     if (frame.DropShadow()) {
-        const int s = int(kvxRound(frame.ShadowWidth() * scaleX));
-        const int t = int(kvxRound(frame.ShadowWidth() * scaleY));
+        const int s = kvxRoundToInt(frame.ShadowWidth() * scaleX);
+        const int t = kvxRoundToInt(frame.ShadowWidth() * scaleY);
         QPen pen(kvxQColor(frame.ShadowColor()));
         pen.setCapStyle(Qt::FlatCap);
         if (s > 0) {
@@ -124,7 +124,7 @@ void kvxDrawFrame(const TkvxFrame &frame, QPainter *canvas, int x, int y, int x1
     // The canvas pen of each side: solid at the line's width, or styled at one pixel.
     auto sidePen = [&](const TkvxFrameLine *line) {
         const bool wide = line->Style() == fsSolid || line->Style() == fsDouble;
-        const int width = wide ? int(kvxRound(line->Width() * scaleX)) : 1;
+        const int width = wide ? kvxRoundToInt(line->Width() * scaleX) : 1;
         QPen pen = kvxStylePen(line->Color(), width, wide ? fsSolid : line->Style());
         if (wide && width == 0)
             pen.setWidth(0);

@@ -25,8 +25,8 @@ void kvxPaintViewHighlight(const TkvxView &view, const TkvxPaintArgs &args, TCol
     canvas->restore();
     if (!args.Designing)
         return;
-    const int side = view.Height() < view.Width() ? int(kvxRound(view.Height() * args.ScaleY))
-                                                  : int(kvxRound(view.Width() * args.ScaleX));
+    const int side = view.Height() < view.Width() ? kvxRoundToInt(view.Height() * args.ScaleY)
+                                                  : kvxRoundToInt(view.Width() * args.ScaleX);
     const int left = r.X1 - side;
     QPen pen(kvxQColor(clGray), 1, Qt::DotLine);
     pen.setCapStyle(Qt::FlatCap);

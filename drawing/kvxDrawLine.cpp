@@ -35,8 +35,8 @@ void drawArrow(const TkvxCustomLineView &line, const TkvxViewPaint &p, int fromX
         wingY = 0;
     }
     const QPoint tip(tipX, tipY);
-    const QPoint wing1(int(kvxRound(baseX + wingX)), int(kvxRound(baseY + wingY)));
-    const QPoint wing2(int(kvxRound(baseX - wingX)), int(kvxRound(baseY - wingY)));
+    const QPoint wing1(kvxRoundToInt(baseX + wingX), kvxRoundToInt(baseY + wingY));
+    const QPoint wing2(kvxRoundToInt(baseX - wingX), kvxRoundToInt(baseY - wingY));
     const QColor color = kvxQColor(line.Frame()->Color());
     if (line.ArrowSolid()) {
         canvas->setPen(Qt::NoPen);
@@ -51,7 +51,7 @@ void drawArrow(const TkvxCustomLineView &line, const TkvxViewPaint &p, int fromX
         kvxLineTo(canvas, wing1.x(), wing1.y(), wing2.x(), wing2.y());
         kvxLineTo(canvas, wing2.x(), wing2.y(), tip.x(), tip.y());
     } else {
-        QPen pen(color, int(kvxRound(line.Frame()->Width() * p.Args.ScaleX)));
+        QPen pen(color, kvxRoundToInt(line.Frame()->Width() * p.Args.ScaleX));
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         canvas->setPen(pen);

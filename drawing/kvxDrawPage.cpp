@@ -9,9 +9,9 @@
 void kvxDrawPage(const TkvxPage &page, const TkvxPaintArgs &args)
 {
     if (args.Decorator) {
-        const QPoint topLeft(int(kvxRound(args.ScaleX * args.OffsetX)), int(kvxRound(args.ScaleY * args.OffsetY)));
-        const QPoint bottomRight(int(kvxRound(args.ScaleX * (args.OffsetX + page.Width()))),
-                                 int(kvxRound(args.ScaleY * (args.OffsetY + page.Height()))));
+        const QPoint topLeft(kvxRoundToInt(args.ScaleX * args.OffsetX), kvxRoundToInt(args.ScaleY * args.OffsetY));
+        const QPoint bottomRight(kvxRoundToInt(args.ScaleX * (args.OffsetX + page.Width())),
+                                 kvxRoundToInt(args.ScaleY * (args.OffsetY + page.Height())));
         args.Decorator->DrawCustomEditor(page, args.Canvas, QRect(topLeft, bottomRight));
     }
     auto reportPage = kvxCast<TkvxReportPage>(&page);

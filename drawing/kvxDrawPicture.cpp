@@ -74,9 +74,9 @@ void kvxPaintPictureAt(const TkvxPictureView &view, const TkvxPaintArgs &args, d
                 const double kx = pw ? double(DX) / pw : 0;
                 const double ky = ph ? double(DY) / ph : 0;
                 if (kx < ky)
-                    b = t + int(kvxRound(ph * kx));
+                    b = t + kvxRoundToInt(ph * kx);
                 else
-                    r = l + int(kvxRound(pw * ky));
+                    r = l + kvxRoundToInt(pw * ky);
                 if (view.Center()) {
                     const int dx = (DX + l - r) / 2;
                     const int dy = (DY + t - b) / 2;
@@ -86,11 +86,11 @@ void kvxPaintPictureAt(const TkvxPictureView &view, const TkvxPaintArgs &args, d
         } else {
             canvas->setClipRect(QRect(X, Y, DX, DY), Qt::IntersectClip);
             if (view.Center()) {
-                l += (DX - int(kvxRound(args.ScaleX * pw))) / 2;
-                t += (DY - int(kvxRound(args.ScaleY * ph))) / 2;
+                l += (DX - kvxRoundToInt(args.ScaleX * pw)) / 2;
+                t += (DY - kvxRoundToInt(args.ScaleY * ph)) / 2;
             }
-            r = l + int(kvxRound(args.ScaleX * pw));
-            b = t + int(kvxRound(args.ScaleY * ph));
+            r = l + kvxRoundToInt(args.ScaleX * pw);
+            b = t + kvxRoundToInt(args.ScaleY * ph);
         }
         const QRect target(l, t, r - l, b - t);
         if (metafile) {

@@ -18,8 +18,8 @@ void kvxDrawSelectionMarks(const TkvxReportComponent &object, QPainter *canvas, 
     canvas->save();
     canvas->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     auto grip = [&](double x, double y) {
-        const int cx = int(kvxRound(x * scale));
-        const int cy = int(kvxRound(y * scale));
+        const int cx = kvxRoundToInt(x * scale);
+        const int cy = kvxRoundToInt(y * scale);
         canvas->fillRect(QRect(cx - side / 2, cy - side / 2, side, side), Qt::white);
     };
     grip(l, t);

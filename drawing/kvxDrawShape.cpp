@@ -15,7 +15,7 @@ void drawOutline(const TkvxShapeView &shape, const TkvxViewPaint &p)
     const bool diagonal = kind == skDiagonal1 || kind == skDiagonal2;
     const int x = p.R.X, y = p.R.Y, x1 = p.R.X1, y1 = p.R.Y1, dx = p.R.DX(), dy = p.R.DY();
     const QRect box(x, y, x1 - x + 1, y1 - y + 1);
-    const int d = shape.Curve() != 0 ? int(kvxRound(shape.Curve() * p.Args.ScaleX * 10)) : qMin(dx, dy) / 4;
+    const int d = shape.Curve() != 0 ? kvxRoundToInt(shape.Curve() * p.Args.ScaleX * 10) : qMin(dx, dy) / 4;
     auto outlinePath = [&] {
         QPainterPath path;
         switch (kind) {

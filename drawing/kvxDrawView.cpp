@@ -16,16 +16,16 @@ TkvxDeviceRect kvxDeviceRect(const TkvxView &view, const TkvxPaintPlace &place, 
                              double width, double height)
 {
     TkvxDeviceRect r;
-    r.X = int(kvxRound(place.OffsetX + place.ScaleX * absLeft));
-    r.Y = int(kvxRound(place.OffsetY + place.ScaleY * absTop));
-    r.X1 = int(kvxRound(place.OffsetX + place.ScaleX * (absLeft + width)));
-    r.Y1 = int(kvxRound(place.OffsetY + place.ScaleY * (absTop + height)));
+    r.X = kvxRoundToInt(place.OffsetX + place.ScaleX * absLeft);
+    r.Y = kvxRoundToInt(place.OffsetY + place.ScaleY * absTop);
+    r.X1 = kvxRoundToInt(place.OffsetX + place.ScaleX * (absLeft + width));
+    r.Y1 = kvxRoundToInt(place.OffsetY + place.ScaleY * (absTop + height));
     const TkvxFrame *frame = view.Frame();
     if (frame->DropShadow()) {
-        r.X1 -= int(kvxRound(place.ScaleX * frame->ShadowWidth()));
-        r.Y1 -= int(kvxRound(place.ScaleY * frame->ShadowWidth()));
+        r.X1 -= kvxRoundToInt(place.ScaleX * frame->ShadowWidth());
+        r.Y1 -= kvxRoundToInt(place.ScaleY * frame->ShadowWidth());
     }
-    r.FrameWidth = int(kvxRound(place.ScaleX * frame->Width()));
+    r.FrameWidth = kvxRoundToInt(place.ScaleX * frame->Width());
     return r;
 }
 
@@ -44,13 +44,13 @@ void kvxPaintBackground(const TkvxViewPaint &p)
     const double w = frame->Width();
     const double sx = p.Args.ScaleX;
     const double sy = p.Args.ScaleY;
-    const int wx = int(kvxRound(w * sx));
-    const int wy = int(kvxRound(w * sy));
+    const int wx = kvxRoundToInt(w * sx);
+    const int wy = kvxRoundToInt(w * sy);
     const TkvxDeviceRect &r = p.R;
-    const int x0 = typ.Contains(ftLeft) ? r.X - int(kvxRound(w * sx / 2)) : r.X;
-    const int y0 = typ.Contains(ftTop) ? r.Y - int(kvxRound(w * sy / 2)) : r.Y;
-    const int x1 = typ.Contains(ftRight) ? r.X1 + int(kvxRound(w * sx / 2)) + wx % 2 : r.X1;
-    const int y1 = typ.Contains(ftBottom) ? r.Y1 + int(kvxRound(w * sy / 2)) + wy % 2 : r.Y1;
+    const int x0 = typ.Contains(ftLeft) ? r.X - kvxRoundToInt(w * sx / 2) : r.X;
+    const int y0 = typ.Contains(ftTop) ? r.Y - kvxRoundToInt(w * sy / 2) : r.Y;
+    const int x1 = typ.Contains(ftRight) ? r.X1 + kvxRoundToInt(w * sx / 2) + wx % 2 : r.X1;
+    const int y1 = typ.Contains(ftBottom) ? r.Y1 + kvxRoundToInt(w * sy / 2) + wy % 2 : r.Y1;
     kvxDrawFill(*p.View.Fill(), p.Canvas(), x0, y0, x1, y1);
 }
 

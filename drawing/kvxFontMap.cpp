@@ -123,7 +123,7 @@ QFont kvxQtFont(const QString &templateFontName, int pixelSize, bool bold, bool 
 QFont kvxQtFont(const TkvxFont &font, double pixelHeight)
 {
     const TFontStyles style = font.Style();
-    QFont result = kvxQtFont(font.Name(), int(kvxRound(pixelHeight)), style.Contains(fsBold),
+    QFont result = kvxQtFont(font.Name(), kvxRoundToInt(pixelHeight), style.Contains(fsBold),
                              style.Contains(fsItalic));
     result.setUnderline(style.Contains(fsUnderline));
     result.setStrikeOut(style.Contains(fsStrikeOut));

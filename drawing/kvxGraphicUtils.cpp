@@ -47,7 +47,7 @@ void TkvxDrawText::SetFont(const TkvxFont &font)
     QMutexLocker locker(&m_canvasLock);
     if (m_canvas.FontName != font.Name())
         m_canvas.FontName = font.Name();
-    const int height = -int(kvxRound(m_fontSize * double(m_defPPI) / 72));
+    const int height = -kvxRoundToInt(m_fontSize * double(m_defPPI) / 72);
     if (m_canvas.FontHeight != height)
         m_canvas.FontHeight = height;
     if (m_canvas.FontStyle != font.Style())

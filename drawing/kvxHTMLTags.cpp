@@ -146,7 +146,7 @@ int readFontColor(const QString &s, int i, TkvxTagState &state, TkvxTagScan &sca
 
 int smallSize(int size)
 {
-    return int(kvxRound(size / 1.5));
+    return kvxRoundToInt(size / 1.5);
 }
 
 }

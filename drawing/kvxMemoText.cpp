@@ -17,7 +17,7 @@ namespace {
 
 int roundInt(double v)
 {
-    return int(kvxRound(v));
+    return kvxRoundToInt(v);
 }
 
 const TkvxIntRect kUnbounded{0, 0, 10000, 10000};

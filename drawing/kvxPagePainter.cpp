@@ -16,7 +16,7 @@ constexpr double kPixelsPerMM = 3.77953;
 
 int mmToPixels(double mm)
 {
-    return int(kvxRound(mm * 96 / 25.4));
+    return kvxRoundToInt(mm * 96 / 25.4);
 }
 
 double parseNumber(QString text)
@@ -54,7 +54,7 @@ void paintGrid(QPainter *p, const QSize &size, double zoom, bool lcd)
     const QColor dark = kvxQColor(lcd ? 0xE2E2E2 : 0xE8E8E8);
     const QColor light = kvxQColor(lcd ? 0xF2F2F2 : 0xF8F8F8);
     for (int i = 0;; i += 5) {
-        const int at = int(kvxRound(i * step));
+        const int at = kvxRoundToInt(i * step);
         if (at >= qMax(size.width(), size.height()))
             break;
         const QColor &c = i % 10 == 0 ? dark : light;
@@ -73,7 +73,7 @@ void paintColumns(QPainter *p, const TkvxReportPage *page, const QSize &size, do
         const double mm = parseNumber(line);
         if (mm == 0)
             continue;
-        p->fillRect(QRect(int(kvxRound(mm * kPixelsPerMM * zoom)), 0, 1, size.height()), kvxQColor(clSilver));
+        p->fillRect(QRect(kvxRoundToInt(mm * kPixelsPerMM * zoom), 0, 1, size.height()), kvxQColor(clSilver));
     }
 }
 
@@ -81,9 +81,9 @@ void paintGuides(QPainter *p, const TkvxReportPage *page, const QSize &size, dou
 {
     const QColor color = kvxQColor(0xFFCC00);
     for (const QString &line : page->HGuides()->Lines())
-        p->fillRect(QRect(0, int(kvxRound(parseNumber(line) * zoom)), size.width(), 1), color);
+        p->fillRect(QRect(0, kvxRoundToInt(parseNumber(line) * zoom), size.width(), 1), color);
     for (const QString &line : page->VGuides()->Lines())
-        p->fillRect(QRect(int(kvxRound(parseNumber(line) * zoom)), 0, 1, size.height()), color);
+        p->fillRect(QRect(kvxRoundToInt(parseNumber(line) * zoom), 0, 1, size.height()), color);
 }
 
 // Every printable object of the page in tree order, parents before their
@@ -114,11 +114,11 @@ void paintEventMark(QPainter *p, const TkvxReportComponent *object, double zoom,
     double top = object->AbsTop() + 1;
     if (auto band = kvxCast<TkvxBand>(object); band && !band->Vertical())
         top -= bandHeader;
-    const int x = int(kvxRound((object->AbsLeft() + 2) * zoom));
-    const int y = int(kvxRound(top * zoom));
+    const int x = kvxRoundToInt((object->AbsLeft() + 2) * zoom);
+    const int y = kvxRoundToInt(top * zoom);
     const int lengths[] = {7, 5, 3, 1};
     for (int k = 0; k < 4; ++k)
-        p->fillRect(QRect(x + k, y + k, qMax(1, int(kvxRound(lengths[k] * zoom))), 1), Qt::red);
+        p->fillRect(QRect(x + k, y + k, qMax(1, kvxRoundToInt(lengths[k] * zoom)), 1), Qt::red);
 }
 
 void paintObjects(QPainter *p, const TkvxReportPage *page, double zoom, double bandHeader, const TkvxPageRenderOptions &options)
@@ -132,7 +132,7 @@ void paintObjects(QPainter *p, const TkvxReportPage *page, double zoom, double b
         if (hasScriptEvents(object))
             paintEventMark(p, object, zoom, bandHeader);
         if (object->IsAncestor())
-            p->drawImage(QPoint(int(kvxRound((object->AbsLeft() + 2) * zoom)), int(kvxRound((object->AbsTop() + 1) * zoom))),
+            p->drawImage(QPoint(kvxRoundToInt((object->AbsLeft() + 2) * zoom), kvxRoundToInt((object->AbsTop() + 1) * zoom)),
                          kvxResources().MainButtonImages().Image(99));
         painted.append(object);
     });
@@ -155,10 +155,10 @@ TkvxPageLayout kvxPageLayout(const TkvxReportPage *page, double zoom)
     const int right = mmToPixels(page->RightMargin());
     const int bottom = mmToPixels(page->BottomMargin());
     TkvxPageLayout layout;
-    layout.Sheet = QSize(int(kvxRound(width * zoom)), int(kvxRound(height * zoom)));
-    layout.Surface = QRect(int(kvxRound(left * zoom)), int(kvxRound(top * zoom)),
-                           layout.Sheet.width() - int(kvxRound((left + right - 1) * zoom)),
-                           layout.Sheet.height() - int(kvxRound((top + bottom - 1) * zoom)));
+    layout.Sheet = QSize(kvxRoundToInt(width * zoom), kvxRoundToInt(height * zoom));
+    layout.Surface = QRect(kvxRoundToInt(left * zoom), kvxRoundToInt(top * zoom),
+                           layout.Sheet.width() - kvxRoundToInt((left + right - 1) * zoom),
+                           layout.Sheet.height() - kvxRoundToInt((top + bottom - 1) * zoom));
     layout.MarginLeft = left;
     layout.MarginTop = top;
     return layout;

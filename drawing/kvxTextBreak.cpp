@@ -29,7 +29,7 @@ struct FaceExtents
         while (Next <= i) {
             Sum += Face->AdvanceAt(s, Next, n);
             Previous = Extent;
-            Extent = int(kvxRound(Sum));
+            Extent = kvxRoundToInt(Sum);
             ++Next;
         }
         return Extent - (i > 0 ? Previous : 0);
@@ -99,7 +99,7 @@ void TkvxDrawText::measureExtents(TkvxTextCanvas &canvas, const QString &line, i
     double sum = 0;
     for (int i = 0; i < n; ++i) {
         sum += m_advances[size_t(i)];
-        extents[i] = int(kvxRound(sum));
+        extents[i] = kvxRoundToInt(sum);
     }
 }
 
@@ -127,7 +127,7 @@ int TkvxDrawText::MeasureLine(TkvxTextCanvas &canvas, const QString &line, bool 
             current->Face = canvas.Face();
         int width = current->Width(s, i, n) + spacing;
         if (tag && tag->Small)
-            width = int(kvxRound(width / 1.5));
+            width = kvxRoundToInt(width / 1.5);
         total += width;
         widths[i] = cumulative && i > 0 ? width + widths[i - 1] : width;
     }
@@ -336,9 +336,9 @@ void TkvxDrawText::SetText(const QStringList &text, bool firstParaBreak)
     const int rotation = (m_rotation % 360 + 360) % 360;
     const bool sideways = (rotation >= 90 && rotation <= 179) || (rotation >= 270 && rotation <= 359);
     const int width = sideways ? m_originalRect.Bottom - m_originalRect.Top : m_originalRect.Right - m_originalRect.Left;
-    const int w = int(kvxRound(m_ratio * width));
-    const int cs = int(kvxRound(m_ratio * m_charSpacing));
-    const int indented = int(kvxRound(m_ratio * (width - m_paragraphGap)));
+    const int w = kvxRoundToInt(m_ratio * width);
+    const int cs = kvxRoundToInt(m_ratio * m_charSpacing);
+    const int indented = kvxRoundToInt(m_ratio * (width - m_paragraphGap));
 
     for (int k = 0; k < text.size(); ++k) {
         const QString line = text[k].isEmpty() ? QStringLiteral(" ") : text[k];

@@ -103,7 +103,7 @@ TkvxTextFace::TkvxTextFace(const QString &templateFontName, int pixelSize, bool 
         m_ascent = ascender * m_pixelSize / main.unitsPerEm();
         m_descent = -descender * m_pixelSize / main.unitsPerEm();
     }
-    m_cellHeight = int(kvxRound(m_ascent) + kvxRound(m_descent));
+    m_cellHeight = kvxRoundToInt(kvxRound(m_ascent) + kvxRound(m_descent));
     if (m_cellHeight <= 0) {
         m_ascent = m_pixelSize;
         m_cellHeight = m_pixelSize;

@@ -74,9 +74,9 @@ double TkvxDrawText::CalcWidth()
         } else {
             width = extent(line);
         }
-        width += int(kvxRound(m_ratio * (line.size() * m_charSpacing)));
+        width += kvxRoundToInt(m_ratio * (line.size() * m_charSpacing));
         if (lineFlag(k) & kvxLineStartsParagraph)
-            width += int(kvxRound(m_ratio * m_paragraphGap));
+            width += kvxRoundToInt(m_ratio * m_paragraphGap);
         widest = qMax(widest, width);
     }
     m_canvas.FontStyle = saved;

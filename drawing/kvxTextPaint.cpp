@@ -13,7 +13,7 @@ namespace {
 
 int roundInt(double v)
 {
-    return int(kvxRound(v));
+    return kvxRoundToInt(v);
 }
 
 int sign(int v)

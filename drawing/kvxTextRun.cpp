@@ -21,7 +21,7 @@ namespace {
 
 void fillDecoration(QPainter *painter, QPointF origin, double offset, double thickness, int width, const QColor &color)
 {
-    const int height = qMax(1, int(kvxRound(thickness)));
+    const int height = qMax(1, kvxRoundToInt(thickness));
     const double top = kvxRound(origin.y() + offset - height / 2.0);
     painter->fillRect(QRectF(origin.x(), top, width, height), color);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -36,6 +37,18 @@ inline TkvxRect kvxRect(double left, double top, double right, double bottom)
 inline double kvxRound(double v)
 {
     return std::nearbyint(v);
+}
+
+// A device coordinate as an int: rounded like kvxRound, and held to a range in
+// which the sum or difference of two coordinates cannot overflow, so huge or
+// non-finite geometry from a damaged file lands off-screen instead of being
+// undefined.
+inline int kvxRoundToInt(double v)
+{
+    constexpr double limit = double(1 << 28);
+    if (std::isnan(v))
+        return 0;
+    return int(std::nearbyint(std::clamp(v, -limit, limit)));
 }
 
 // Changed coordinates are kept to 8 decimal places.

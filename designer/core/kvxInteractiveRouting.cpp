@@ -41,8 +41,8 @@ bool kvxIsContain(TkvxComponent *object, double x, double y, const TkvxComponent
         return false;
     const double l = object->AbsLeft();
     const double t = object->AbsTop();
-    return manager->IsContain(int(kvxRound(l)), int(kvxRound(t)), int(kvxRound(l + object->Width())),
-                              int(kvxRound(t + object->Height())), x, y);
+    return manager->IsContain(kvxRoundToInt(l), kvxRoundToInt(t), kvxRoundToInt(l + object->Width()),
+                              kvxRoundToInt(t + object->Height()), x, y);
 }
 
 bool kvxMouseDown(TkvxComponent *object, double x, double y, TkvxMouseButton button, TkvxShiftState shift,
