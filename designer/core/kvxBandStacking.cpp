@@ -176,35 +176,33 @@ void reparentSelection(TkvxPage *page, const QList<TkvxComponent *> &selected)
 
 void rebuildObjects(TkvxPage *page, QList<TkvxComponent *> &objects)
 {
-    QList<TkvxComponent *> bands;
-    QList<TkvxComponent *> others;
-    QSet<const TkvxComponent *> onPage;
-    // Depth-first over the page, the order the objects are painted in.
-    QList<TkvxComponent *> stack;
-    for (auto it = page->Objects().crbegin(); it != page->Objects().crend(); ++it)
-        stack.append(*it);
-    while (!stack.isEmpty()) {
-        TkvxComponent *c = stack.takeLast();
-        onPage.insert(c);
-        if (!kvxCast<TkvxBand>(c))
-            others.append(c);
-        const QList<TkvxComponent *> &children = c->Objects();
-        for (auto it = children.crbegin(); it != children.crend(); ++it)
-            stack.append(*it);
-    }
+    QList<TkvxComponent *> result;
+    result.reserve(objects.size());
     QSet<const TkvxComponent *> listed;
-    for (TkvxComponent *c : objects)
-        if (kvxCast<TkvxBand>(c) && onPage.contains(c) && !listed.contains(c)) {
+    for (TkvxComponent *c : std::as_const(objects))
+        if (kvxCast<TkvxBand>(c) && c->Page() == page && !listed.contains(c)) {
             listed.insert(c);
-            bands.append(c);
+            result.append(c);
         }
     // Bands new to the list join after the known ones.
     for (TkvxComponent *c : page->Objects())
         if (kvxCast<TkvxBand>(c) && !listed.contains(c)) {
             listed.insert(c);
-            bands.append(c);
+            result.append(c);
         }
-    objects = bands + others;
+    // Then everything else, depth-first: the order the objects are painted in.
+    QList<TkvxComponent *> stack;
+    for (auto it = page->Objects().crbegin(); it != page->Objects().crend(); ++it)
+        stack.append(*it);
+    while (!stack.isEmpty()) {
+        TkvxComponent *c = stack.takeLast();
+        if (!kvxCast<TkvxBand>(c))
+            result.append(c);
+        const QList<TkvxComponent *> &children = c->Objects();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            stack.append(*it);
+    }
+    objects = std::move(result);
 }
 
 } // namespace
