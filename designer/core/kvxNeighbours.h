@@ -26,5 +26,6 @@ bool kvxPushToNeighbour(TkvxComponent *object, const QList<TkvxComponent *> &obj
                         TkvxNeighbourDirection direction);
 
 // The object Tab selects after `object`: a band's first child, a view's next
-// sibling (wrapping to the first); none when there is nothing to go to.
+// sibling (wrapping to the first, which is the object itself when it is an
+// only child); none for a band without children or an object without parent.
 TkvxComponent *kvxSelectNextObject(const TkvxComponent *object);
