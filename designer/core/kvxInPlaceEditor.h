@@ -83,9 +83,10 @@ public:
     double Scale() const { return m_scale; }
 
     TkvxComponent *Component() const { return m_component; }
-    // Switching ends the edit on the previous object and moves the manager
-    // link to the new one. While locked, the editor stays with its object
-    // and the new one only loses its link.
+    // Switching ends the edit on the previous object (EditInPlaceDone), which
+    // also ends the lock, and moves the manager link to the new one. While
+    // locked, another object does not take the editor: it only loses its
+    // link.
     void SetComponent(TkvxComponent *value);
 
     const TkvxInPlaceEditorClass *ClassRef() const { return m_classRef; }
