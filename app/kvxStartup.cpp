@@ -5,6 +5,7 @@
 #include "app/kvxQtPrinters.h"
 #include "drawing/kvxPaint.h"
 #include "resources/kvxRes.h"
+#include "designer/core/kvxStartupInPlaceEditors.h"
 #include "designer/widgets/kvxIOTransportFileDialog.h"
 #include "designer/widgets/kvxPasswordDialog.h"
 #include "model/kvxRegistration.h"
@@ -16,7 +17,7 @@
 void kvxRunStartupRegistrations()
 {
     // 1. Property editors.
-    // 2. In-place editors.
+    kvxRegisterInPlaceEditors();   // 2. In-place editors.
     kvxRegisterFileDialogTransport();   // 3. The file-dialog transport for opening and saving.
     kvxInstallDrawing();   // 4. The drawing layer with the shared text engine and its lock.
     kvxAddBuiltinStringTable(1);   // 5. General and dialog texts.

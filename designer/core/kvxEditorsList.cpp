@@ -1,77 +1,211 @@
-#include "designer/core/kvxInteractive.h"
+#include "designer/core/kvxEditorsList.h"
 
+#include "designer/core/kvxEditorsManager.h"
+#include "designer/core/kvxInPlaceEditor.h"
+#include "designer/core/kvxInPlaceEditorClasses.h"
 #include "model/kvxComponent.h"
 
 TkvxComponentEditorsList::~TkvxComponentEditorsList()
 {
-    // The managers are the derived list's and are gone already; only the
-    // trees still know about this list.
-    for (auto it = m_watched.cbegin(); it != m_watched.cend(); ++it)
+    // A derived list's own managers are gone already: nothing may reach them.
+    m_current.clear();
+    for (const Entry &e : std::as_const(m_managers))
+        delete e.Manager;
+    m_managers.clear();
+    m_byClassName.clear();
+    // Each editor leaves its object as it goes, which still needs the links.
+    while (!m_editorsInstances.isEmpty())
+        delete m_editorsInstances.takeLast();
+    for (auto it = m_roots.cbegin(); it != m_roots.cend(); ++it)
         it.key()->RemoveTreeObserver(this);
+}
+
+void TkvxComponentEditorsList::CreateInstanceFromItem(const TkvxComponentEditorsRegItem *item, QObject *owner,
+                                                      TkvxComponentEditorVisibilityState visibility)
+{
+    if (!item)
+        return;
+    auto *manager = new TkvxComponentEditorsManager(item->ComponentClass());
+    for (int i = 0; i < item->Count(); ++i) {
+        const TkvxInPlaceEditorClass *cls = item->EditorClass(i);
+        if (!item->Visibility(i).Contains(visibility) || !cls || !cls->Create)
+            continue;
+        TkvxInPlaceEditor *editor = cls->Create(cls, owner);
+        if (!editor)
+            continue;
+        m_editorsInstances.append(editor);
+        editor->m_editors = this;
+        manager->Add(editor);
+    }
+    const QString name = item->ComponentClass() ? item->ComponentClass()->Name : QString();
+    m_managers.append(Entry{name, manager});
+    if (!m_byClassName.contains(name))
+        m_byClassName.insert(name, manager);
+}
+
+TkvxComponentEditorsManager *TkvxComponentEditorsList::GetComponentEditors(TkvxComponent *component)
+{
+    if (!component)
+        return nullptr;
+    TkvxComponentEditorsManager *manager = m_byClassName.value(component->ClassName());
+    return manager && manager->Count() > 0 ? manager : nullptr;
 }
 
 TkvxComponentEditorsManager *TkvxComponentEditorsList::Attach(TkvxComponent *component, double offsetX,
                                                                 double offsetY, double scale)
 {
     TkvxComponentEditorsManager *manager = GetComponentEditors(component);
-    const auto old = m_links.constFind(component);
-    if (old != m_links.constEnd() && old->Manager != manager)
-        unlink(component);
+    SetEditorsOf(component, manager);
     if (!manager)
         return nullptr;
-    if (!m_links.contains(component)) {
-        TkvxComponent *root = component->TopParent() ? component->TopParent() : component;
-        m_links.insert(component, Link{manager, root});
-        if (m_watched[root]++ == 0)
-            root->AddTreeObserver(this);
-    }
-    m_current.insert(manager, component);
     manager->SetComponent(component);
     manager->SetOffset(offsetX, offsetY, scale);
-    return manager;
+    // Editors locked to another object have refused this one its link.
+    TkvxComponentEditorsManager *linked = EditorsOf(component);
+    if (linked && !owns(linked))
+        m_current.insert(linked, component);
+    return linked;
 }
 
 TkvxComponentEditorsManager *TkvxComponentEditorsList::EditorsOf(const TkvxComponent *component) const
 {
-    return m_links.value(component).Manager;
+    return m_watches.value(component).Manager;
 }
 
-void TkvxComponentEditorsList::unlink(const TkvxComponent *component)
+void TkvxComponentEditorsList::SetEditorsOf(TkvxComponent *component, TkvxComponentEditorsManager *manager)
 {
-    const auto it = m_links.constFind(component);
-    if (it == m_links.constEnd())
+    if (!component)
         return;
-    const Link link = *it;
-    m_links.erase(it);
-    if (m_current.value(link.Manager) == component) {
-        m_current.remove(link.Manager);
-        link.Manager->SetComponent(nullptr);
+    TkvxComponentEditorsManager *old = EditorsOf(component);
+    if (old == manager)
+        return;
+    if (old) {
+        --m_linkCount;
+        dropCurrent(old, component);
     }
-    auto watched = m_watched.find(link.Root);
-    if (watched != m_watched.end() && --watched.value() == 0) {
-        link.Root->RemoveTreeObserver(this);
-        m_watched.erase(watched);
+    if (manager) {
+        watch(component).Manager = manager;
+        ++m_linkCount;
+        return;
     }
+    const auto it = m_watches.find(component);
+    if (it != m_watches.end()) {
+        it->Manager = nullptr;
+        release(component);
+    }
+}
+
+void TkvxComponentEditorsList::editorTook(TkvxComponent *component)
+{
+    ++watch(component).Served;
+}
+
+void TkvxComponentEditorsList::editorLeft(TkvxComponent *component)
+{
+    const auto it = m_watches.find(component);
+    if (it == m_watches.end())
+        return;
+    if (it->Served > 0)
+        --it->Served;
+    release(component);
+}
+
+TkvxComponentEditorsList::Watch &TkvxComponentEditorsList::watch(TkvxComponent *component)
+{
+    auto it = m_watches.find(component);
+    if (it != m_watches.end())
+        return *it;
+    TkvxComponent *root = component->TopParent() ? component->TopParent() : component;
+    auto r = m_roots.find(root);
+    if (r == m_roots.end()) {
+        root->AddTreeObserver(this);
+        r = m_roots.insert(root, 0);
+    }
+    ++*r;
+    return *m_watches.insert(component, Watch{nullptr, root, 0});
+}
+
+void TkvxComponentEditorsList::release(const TkvxComponent *component)
+{
+    const auto it = m_watches.find(component);
+    if (it == m_watches.end() || it->Manager || it->Served > 0)
+        return;
+    TkvxComponent *root = it->Root;
+    m_watches.erase(it);
+    auto r = m_roots.find(root);
+    if (r != m_roots.end() && *r > 0)
+        --*r;
+    releaseIdleRoots();
+}
+
+void TkvxComponentEditorsList::releaseIdleRoots()
+{
+    // Not while a tree reports to us: it walks its observer list then.
+    if (m_notifying > 0)
+        return;
+    for (auto r = m_roots.begin(); r != m_roots.end();) {
+        if (*r > 0) {
+            ++r;
+            continue;
+        }
+        r.key()->RemoveTreeObserver(this);
+        r = m_roots.erase(r);
+    }
+}
+
+void TkvxComponentEditorsList::dropCurrent(TkvxComponentEditorsManager *manager, const TkvxComponent *component)
+{
+    const auto it = m_current.constFind(manager);
+    if (it == m_current.constEnd() || *it != component)
+        return;
+    m_current.erase(it);
+    manager->SetComponent(nullptr);
+}
+
+bool TkvxComponentEditorsList::owns(const TkvxComponentEditorsManager *manager) const
+{
+    for (const Entry &e : m_managers)
+        if (e.Manager == manager)
+            return true;
+    return false;
+}
+
+void TkvxComponentEditorsList::gone(TkvxComponent *component)
+{
+    // The editors serving it forget it first: none may touch it any more.
+    const QList<TkvxInPlaceEditor *> editors = m_editorsInstances;
+    for (TkvxInPlaceEditor *e : editors)
+        if (e->m_component == component)
+            e->forgetComponent();
+    const auto it = m_watches.find(component);
+    if (it == m_watches.end())
+        return;
+    const Watch w = *it;
+    m_watches.erase(it);
+    if (w.Manager) {
+        --m_linkCount;
+        dropCurrent(w.Manager, component);
+    }
+    auto r = m_roots.find(w.Root);
+    if (r != m_roots.end() && *r > 0)
+        --*r;
 }
 
 void TkvxComponentEditorsList::ComponentRemoved(TkvxComponent *component)
 {
-    if (m_watched.remove(component)) {
-        // The tree ended and has dropped us: every link into it goes.
-        for (auto it = m_links.begin(); it != m_links.end();) {
-            if (it->Root != component) {
-                ++it;
-                continue;
-            }
-            if (m_current.value(it->Manager) == it.key()) {
-                m_current.remove(it->Manager);
-                it->Manager->SetComponent(nullptr);
-            }
-            it = m_links.erase(it);
-        }
-        return;
+    ++m_notifying;
+    if (m_roots.remove(component)) {
+        // The tree ended and has dropped us: everything watched in it goes.
+        QList<TkvxComponent *> inTree;
+        for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it)
+            if (it->Root == component)
+                inTree.append(const_cast<TkvxComponent *>(it.key()));
+        for (TkvxComponent *c : std::as_const(inTree))
+            gone(c);
+    } else if (m_watches.contains(component)) {
+        gone(component);
     }
-    unlink(component);
+    --m_notifying;
 }
 
 void TkvxComponentEditorsList::DrawCustomEditor(const TkvxComponent &object, QPainter *canvas,
