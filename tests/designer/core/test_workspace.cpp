@@ -10,6 +10,7 @@
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 #include "model/kvxStrings.h"
+#include "resources/kvxRes.h"
 
 #include <gtest/gtest.h>
 
@@ -522,12 +523,14 @@ TEST_F(Workspace, DeleteRefusesBeforeDeletingAnything)
     inherited->SetName(QStringLiteral("Memo7"));
     inherited->SetAncestor(true);
     show();
+    // The table text of the message, as the Chinese string table carries it.
+    kvxResources().Add(QStringLiteral("dsCantDelAncestor"), QStringLiteral("无法删除 %s，它是在祖先报表中引入的"));
     select({plain, inherited});
     try {
         ws->DeleteObjects();
         FAIL() << "no error";
     } catch (const EKvxException &e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("Memo7")));
+        EXPECT_EQ(e.Message(), QStringLiteral("无法删除 Memo7，它是在祖先报表中引入的"));
     }
     EXPECT_EQ(band->Objects().size(), 2);
     EXPECT_EQ(modifies, 0);
@@ -558,11 +561,11 @@ TEST_F(Workspace, PastedObjectsFollowThePointerUntilTheNextClick)
     select({pasted});
     ws->SimulateMove();
     // Pressed 20 device pixels right of and below the top-left corner.
-    ws->MouseMove(at(10 + 20 + 50, 40 + 20 + 5), Qt::NoModifier);
-    ws->MouseUp(at(80, 65), Qt::LeftButton, Qt::NoModifier);
+    ws->MouseMove(at(10 + 20 + 50, 60 + 20 + 5), Qt::NoModifier);
+    ws->MouseUp(at(80, 85), Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(ws->IsSimulatingMove());
-    ws->MouseDown(at(80, 65), Qt::LeftButton, Qt::NoModifier);
-    ws->MouseUp(at(80, 65), Qt::LeftButton, Qt::NoModifier);
+    ws->MouseDown(at(80, 85), Qt::LeftButton, Qt::NoModifier);
+    ws->MouseUp(at(80, 85), Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(ws->IsSimulatingMove());
     EXPECT_NEAR(pasted->Left(), 60, 1e-9);
     EXPECT_NEAR(pasted->Top(), 25, 1e-9);
