@@ -87,10 +87,12 @@ struct Surface {
     TkvxSurfacePaintOptions options;
 };
 
+// Built once for all benchmarks of the run; kept to the end of the process,
+// beyond the application object.
 Surface &surface()
 {
-    static Surface s;
-    return s;
+    static Surface *s = new Surface;
+    return *s;
 }
 
 void paint(benchmark::State &state, const QRegion &region)

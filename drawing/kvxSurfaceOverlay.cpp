@@ -1,6 +1,7 @@
 #include "drawing/kvxSurfacePaint.h"
 
 #include "drawing/kvxDrawCanvas.h"
+#include "drawing/kvxSurfaceLines.h"
 
 #include <QPainter>
 
@@ -9,12 +10,12 @@
 
 namespace {
 
-QPen dottedPen(const QColor &color)
+// Where the painter can paint at all, so that dots outside are not made.
+QRect paintable(const QPainter *painter)
 {
-    QPen pen(color, 1, Qt::CustomDashLine);
-    pen.setDashPattern({1, 1});
-    pen.setCapStyle(Qt::FlatCap);
-    return pen;
+    if (painter->hasClipping())
+        return painter->clipBoundingRect().toAlignedRect();
+    return QRect(QPoint(-(1 << 28), -(1 << 28)), QPoint(1 << 28, 1 << 28));
 }
 
 bool finite(const TkvxRect &r, double scale)
@@ -42,9 +43,8 @@ void kvxPaintRubberBand(QPainter *painter, const QRect &band)
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter->setPen(dottedPen(kvxQColor(clSilver)));
-    painter->setBrush(Qt::NoBrush);
-    kvxRectangle(painter, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    painter->setPen(QPen(kvxQColor(clSilver), 1));
+    kvxDottedRectangle(painter, r, paintable(painter));
     painter->restore();
 }
 
@@ -55,9 +55,9 @@ void kvxPaintInsertionPreview(QPainter *painter, const TkvxRect &rect, double sc
     const int l = px(rect.Left, scale), t = px(rect.Top, scale), r = px(rect.Right, scale), b = px(rect.Bottom, scale);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(dottedPen(Qt::black));
-    painter->setBrush(Qt::NoBrush);
-    kvxRectangle(painter, std::min(l, r), std::min(t, b), std::max(l, r) + 1, std::max(t, b) + 1);
+    painter->setPen(QPen(Qt::black, 1));
+    kvxDottedRectangle(painter, QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r), std::max(t, b))),
+                       paintable(painter));
     painter->restore();
 }
 

@@ -93,7 +93,7 @@ protected:
     TkvxView *invisible(TkvxComponent *parent, double l, double t, double w, double h)
     {
         auto v = new TkvxView(parent);
-        v->CreateUniqueName();
+        v->SetName(QStringLiteral("Plain%1").arg(++views));
         v->SetBounds(l, t, w, h);
         v->Frame()->SetTyp({ftLeft, ftRight, ftTop, ftBottom});
         v->Frame()->SetColor(clNone);
@@ -103,6 +103,7 @@ protected:
     TkvxReport report;
     TkvxReportPage *page = nullptr;
     const QSize size{240, 180};
+    int views = 0;
 };
 
 // --- Grid ---
@@ -210,7 +211,6 @@ TEST_F(SurfacePaint, NoGridLeavesTheSurfaceInItsColour)
         options.GridType = grid;
         options.ShowGrid = shown;
         const QImage image = paintSurface(*page, options, size);
-        EXPECT_EQ(difference(image, QImage(size, QImage::Format_RGB32)).isEmpty(), false);
         for (int y = 0; y < size.height(); y += 7)
             for (int x = 0; x < size.width(); x += 7)
                 ASSERT_EQ(px(image, x, y), rgbOf(0x80FFFF)) << x << "," << y;
@@ -517,12 +517,19 @@ TEST_F(SurfacePaint, RegionPaintsMatchTheFullPaintPixelForPixel)
     shape->CreateUniqueName();
     shape->SetBounds(140, 5, 30, 30);
     shape->SetShape(skEllipse);
+    // Marks larger than their objects: an event wedge and the inherited picture.
+    TkvxView *tiny = invisible(band, 180, 20, 3, 2);
+    tiny->SetOnPreviewClick(QStringLiteral("TinyOnPreviewClick"));
+    TkvxView *inherited = invisible(band, 180, 50, 4, 4);
+    inherited->SetAncestor(true);
     kvxPrepareDesignView(page, kvxBandCaptionHeight);
+    const QList<const TkvxReportComponent *> objects = {framed, plain, arrow, shape, tiny, inherited};
 
-    for (double zoom : {1.0, 1.5}) {
+    for (auto [zoom, grid] : {std::pair{1.0, sg1in}, {1.5, sg1pt}, {0.75, sg1cm}}) {
         TkvxSurfacePaintOptions options;
         options.Scale = zoom;
-        options.GridType = sg1in;
+        options.GridType = grid;
+        options.GridX = options.GridY = 2.5;
         options.Selection = {framed, static_cast<const TkvxReportComponent *>(arrow)};
         options.SingleSelection = false;
         options.HGuides = {33.3};
@@ -532,8 +539,19 @@ TEST_F(SurfacePaint, RegionPaintsMatchTheFullPaintPixelForPixel)
         options.RubberBand = QRect(13, 17, 60, 50);
         const QSize large(320, 240);
         const QImage full = paintSurface(*page, options, large);
-        for (const QRect &rect : {QRect(0, 0, 17, 23), QRect(10, 30, 45, 41), QRect(60, 60, 7, 90),
-                                  QRect(100, 120, 100, 40), QRect(200, 1, 60, 80), QRect(1, 150, 300, 3)}) {
+        QList<QRect> regions = {QRect(0, 0, 17, 23),     QRect(10, 30, 45, 41), QRect(60, 60, 7, 90),
+                                QRect(100, 120, 100, 40), QRect(200, 1, 60, 80), QRect(1, 150, 300, 3)};
+        // Thin strips just outside each object's rectangle, where only its
+        // frame, shadow, arrows and marks can reach.
+        for (const TkvxReportComponent *object : objects) {
+            auto at = [&](double v) { return int(kvxRound(v * zoom)); };
+            const int l = at(object->AbsLeft()), t = at(object->AbsTop());
+            const int r = at(object->AbsLeft() + object->Width()), b = at(object->AbsTop() + object->Height());
+            for (int d : {2, 5})
+                regions += {QRect(l - d - 2, t - 8, 3, b - t + 24), QRect(r + d, t - 8, 3, b - t + 24),
+                            QRect(l - 8, t - d - 2, r - l + 24, 3), QRect(l - 8, b + d, r - l + 24, 3)};
+        }
+        for (const QRect &rect : regions) {
             const QImage part = paintSurface(*page, options, large, rect);
             for (int y = 0; y < large.height(); ++y)
                 for (int x = 0; x < large.width(); ++x)
