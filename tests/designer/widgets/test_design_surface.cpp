@@ -9,6 +9,7 @@
 #include "drawing/kvxPaint.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
+#include "model/kvxGeometry.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
@@ -105,7 +106,7 @@ protected:
     QPoint at(double x, double y)
     {
         const double s = surface->Scale();
-        return surface->SurfaceOrigin() + QPoint(int(std::lround(x * s)), int(std::lround(y * s)));
+        return surface->SurfaceOrigin() + QPoint(kvxRoundToInt(x * s), kvxRoundToInt(y * s));
     }
     QPoint centre(const TkvxComponent *o) { return at(o->AbsLeft() + o->Width() / 2, o->AbsTop() + o->Height() / 2); }
     // A move without a button: Qt's test mouse would only move the cursor.
@@ -374,11 +375,12 @@ TEST_F(Surface, ADragStepRepaintsTheOldAndNewPlaceOnly)
     EXPECT_TRUE(after.GeometryDiffers(before));
     const QRegion damage = kvxSurfaceDamage(before, after);
     const double s = surface->Scale();
-    const QPoint oldCentre((a->AbsLeft() - 10 * mm + 50) * s, (a->AbsTop() + 10) * s);
-    const QPoint newCentre((a->AbsLeft() + 50) * s, (a->AbsTop() + 10) * s);
+    auto point = [s](double x, double y) { return QPoint(kvxRoundToInt(x * s), kvxRoundToInt(y * s)); };
+    const QPoint oldCentre = point(a->AbsLeft() - 10 * mm + 50, a->AbsTop() + 10);
+    const QPoint newCentre = point(a->AbsLeft() + 50, a->AbsTop() + 10);
     EXPECT_TRUE(damage.contains(oldCentre));
     EXPECT_TRUE(damage.contains(newCentre));
-    EXPECT_FALSE(damage.contains(QPoint((c->AbsLeft() + 50) * s, (c->AbsTop() + 15) * s)));
+    EXPECT_FALSE(damage.contains(point(c->AbsLeft() + 50, c->AbsTop() + 15)));
     EXPECT_FALSE(damage.contains(QPoint(10, 900)));
     // A change of zoom repaints everything.
     TkvxSurfaceState zoomed = after;
