@@ -362,6 +362,9 @@ void TkvxDesignSurface::mousePressEvent(QMouseEvent *event)
     m_lastModifiers = event->modifiers();
     const QPointF p = toSurface(event->position());
     guarded([&] { m_ws->MouseDown(p, button, event->modifiers()); });
+    // A right click ends the press behind the menu without asking for the
+    // grips back: whatever changed state is shown.
+    repaintChanges(false);
     event->accept();
 }
 
@@ -395,6 +398,7 @@ void TkvxDesignSurface::mouseReleaseEvent(QMouseEvent *event)
     m_lastPointer = event->position();
     const QPointF p = toSurface(event->position());
     guarded([&] { m_ws->MouseUp(p, button, event->modifiers()); });
+    repaintChanges(false);
     event->accept();
 }
 
@@ -423,6 +427,7 @@ void TkvxDesignSurface::keyPressEvent(QKeyEvent *event)
     if (!surfaceKey(event->key()))
         return QAbstractScrollArea::keyPressEvent(event);
     guarded([&] { m_ws->KeyPress(Qt::Key(event->key()), event->modifiers(), event->isAutoRepeat()); });
+    repaintChanges(false);
     event->accept();
 }
 
