@@ -56,7 +56,7 @@ bool sameLayout(const TkvxPageLayout &a, const TkvxPageLayout &b)
 TkvxDesignSurface::TkvxDesignSurface(QWidget *parent, TkvxSelectedObjectsList *selection)
     : QAbstractScrollArea(parent)
 {
-    m_ws = std::make_unique<TkvxDesignerWorkspace>(this, selection);
+    m_ws = std::make_unique<TkvxDesignerWorkspace>(static_cast<TkvxWorkspaceHost *>(this), selection);
     m_ws->OnModify = [this] { modified(); };
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
