@@ -160,8 +160,10 @@ protected:
         const QPixmap shot = surface->screen()->grabWindow(surface->winId());
         return shot.toImage().convertToFormat(QImage::Format_RGB32);
     }
-    // What a repaint of everything gives.
+    // What a repaint of everything gives, the frame and scroll bars included.
     QImage full() { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The viewport alone, painted whole: pixels at viewport positions.
+    QImage view() { return vp()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     TkvxReport report;
     TkvxReportPage *page = nullptr;
@@ -296,7 +298,7 @@ TEST_F(Surface, KeysMoveByOnePixelAndDelete)
 
 TEST_F(Surface, GridLinesAtZoomOne)
 {
-    const QImage image = full();
+    const QImage image = view();
     // Below the bands the surface shows only the 1 cm grid: dark every
     // centimetre, light every 5 mm, nothing on the millimetres between.
     const int y = 400;   // between two rows of lines
@@ -322,16 +324,17 @@ TEST_F(Surface, HandlesKeepTheirSizeAtEveryZoom)
         ws().SelectedObjects().Clear();
         ws().SelectedObjects().Add(page);
         ws().UpdateView();
-        const QImage without = full();
+        const QImage without = view();
         ws().SelectedObjects().Clear();
-        ws().SelectedObjects().Add(a);
+        ws().SelectedObjects().Add(c);
         ws().UpdateView();
-        const QImage with = full();
+        const QImage with = view();
         // The grips are XOR squares: every pixel under them changes.
-        const QPoint corner = at(a->AbsLeft(), a->AbsTop());
+        // c is 100 × 30: the next grips lie beyond the window at every zoom.
+        const QPoint corner = at(c->AbsLeft(), c->AbsTop());
         QRect changed;
-        for (int y = corner.y() - 8; y <= corner.y() + 8; ++y)
-            for (int x = corner.x() - 8; x <= corner.x() + 8; ++x)
+        for (int y = corner.y() - 4; y <= corner.y() + 4; ++y)
+            for (int x = corner.x() - 4; x <= corner.x() + 4; ++x)
                 if (px(with, QPoint(x, y)) != px(without, QPoint(x, y)))
                     changed |= QRect(x, y, 1, 1);
         EXPECT_EQ(changed, QRect(corner - QPoint(k.Side / 2, k.Side / 2), QSize(k.Side, k.Side)));
