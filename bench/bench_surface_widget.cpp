@@ -138,14 +138,19 @@ void BM_WidgetDragStep(benchmark::State &state)
     const double left = b.moved->Left();
     const QPoint step(int(std::lround(2 * kv01cm + 0.5)), 0);
     bool right = true;
+    bool moved = false;
     for (auto _ : state) {
         b.send(QEvent::MouseMove, right ? from + step : from, Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();
+        moved = moved || b.moved->Left() != left;
         right = !right;
     }
-    if (b.moved->Left() == left && state.iterations() > 1 && state.iterations() % 2 == 1)
+    if (!moved)
         state.SkipWithError("the object did not move");
     b.send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+    // Back in its place for the next run, not over its neighbour.
+    b.moved->SetLeft(left);
+    b.surface.UpdateSurface();
     QApplication::processEvents();
 }
 BENCHMARK(BM_WidgetDragStep)->Unit(benchmark::kMicrosecond);

@@ -210,7 +210,7 @@ TkvxSurfaceState TkvxDesignSurface::currentState() const
                            m_ws->MouseDownObject());
 }
 
-void TkvxDesignSurface::repaintChanges(bool full)
+void TkvxDesignSurface::repaintChanges(bool full, bool forcePrepare)
 {
     if (!m_ws)
         return;
@@ -222,9 +222,10 @@ void TkvxDesignSurface::repaintChanges(bool full)
         full = true;
     }
     TkvxSurfaceState now = currentState();
-    // Moved or resized objects: the page lays itself out again (bands take
-    // the width, aligned objects follow) before anything is painted.
-    if (now.GeometryDiffers(m_shown)) {
+    // The page lays itself out again (bands take the width, aligned objects
+    // follow) before anything is painted; a free view moved alone does not
+    // need it, and a drag step stays cheap.
+    if (forcePrepare || now.NeedsLayout(m_shown)) {
         prepare();
         now = currentState();
     }
@@ -238,8 +239,8 @@ void TkvxDesignSurface::repaintChanges(bool full)
 
 void TkvxDesignSurface::modified()
 {
-    // A change of content is not seen by comparing geometry: all of it.
-    repaintChanges(true);
+    // A change of content is not seen by comparing geometry: all of it, laid out.
+    repaintChanges(true, true);
     if (OnModify)
         OnModify();
 }

@@ -100,7 +100,7 @@ private:
     void updateScrollBars();
     void prepare();
     TkvxSurfaceState currentState() const;
-    void repaintChanges(bool full);
+    void repaintChanges(bool full, bool forcePrepare = false);
     void modified();
     void autoScrollStep();
     void guarded(const std::function<void()> &action);

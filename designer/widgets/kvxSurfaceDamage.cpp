@@ -2,7 +2,9 @@
 
 #include "model/kvxComponent.h"
 #include "model/kvxGeometry.h"
+#include "model/kvxLineView.h"
 #include "model/kvxReportComponent.h"
+#include "model/kvxView.h"
 
 #include <QSet>
 
@@ -62,14 +64,17 @@ bool sameObjects(const TkvxSurfaceState &a, const TkvxSurfaceState &b)
 
 } // namespace
 
-bool TkvxSurfaceState::GeometryDiffers(const TkvxSurfaceState &other) const
+bool TkvxSurfaceState::NeedsLayout(const TkvxSurfaceState &other) const
 {
     if (!Valid || !other.Valid || Page != other.Page || !sameObjects(*this, other))
         return true;
     for (qsizetype i = 0; i < Entries.size(); ++i) {
         const Entry &a = Entries.at(i);
         const Entry &b = other.Entries.at(i);
-        if (a.Parent != b.Parent || a.Left != b.Left || a.Top != b.Top || a.Width != b.Width || a.Height != b.Height)
+        if (a.Parent != b.Parent || a.Free != b.Free)
+            return true;
+        const bool moved = a.Left != b.Left || a.Top != b.Top || a.Width != b.Width || a.Height != b.Height;
+        if (moved && !b.Free)
             return true;
     }
     return false;
@@ -139,6 +144,8 @@ TkvxSurfaceState kvxSurfaceState(const TkvxPage *page, const QSize &surfaceSize,
             e.Width = c->Width();
             e.Height = c->Height();
             e.Bounds = kvxSurfaceBounds(*object, o);
+            const auto *view = kvxCast<TkvxView>(c);
+            e.Free = view && view->Align() == baNone && !kvxCast<TkvxCustomLineView>(c);
             if (selected.contains(object))
                 for (const QRect &grip : kvxSelectionHandleRects(*object, o.Scale, o.SingleSelection))
                     e.Grips |= grip.adjusted(-1, -1, 1, 1);

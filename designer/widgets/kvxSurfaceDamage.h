@@ -26,6 +26,9 @@ struct TkvxSurfaceState {
         double Left = 0, Top = 0, Width = 0, Height = 0;
         QRect Bounds;   // what it paints, device pixels of the surface
         QRect Grips;    // its selection grips, empty when it has none
+        // A view without alignment that is not a line: moving or sizing it
+        // changes nothing else on the page.
+        bool Free = false;
         bool operator==(const Entry &) const = default;
     };
 
@@ -48,9 +51,10 @@ struct TkvxSurfaceState {
     QRect Pointed;
     const TkvxComponent *PointedObject = nullptr;
 
-    // Whether a change of geometry or of the object list lies between the two
-    // states: the page then needs laying out again.
-    bool GeometryDiffers(const TkvxSurfaceState &other) const;
+    // Whether the change between the two states needs the page laid out
+    // again: another object list, or a band, a line, an aligned view or a
+    // parent that changed. Free views moved or sized do not.
+    bool NeedsLayout(const TkvxSurfaceState &other) const;
 };
 
 // The state of a page painted with the options; `pointed` are the objects

@@ -374,8 +374,9 @@ TEST_F(Surface, ADragStepRepaintsTheOldAndNewPlaceOnly)
     a->SetLeft(a->Left() + 10 * mm);
     const TkvxSurfaceState after = kvxSurfaceState(page, surface->Layout().Surface.size(), kvxSurfaceOptions(ws()),
                                                    nullptr, nullptr);
-    EXPECT_FALSE(before.GeometryDiffers(before));
-    EXPECT_TRUE(after.GeometryDiffers(before));
+    // A free text moved needs no new layout of the page; a band does.
+    EXPECT_FALSE(after.NeedsLayout(before));
+    EXPECT_FALSE(before.NeedsLayout(before));
     const QRegion damage = kvxSurfaceDamage(before, after);
     const double s = surface->Scale();
     auto point = [s](double x, double y) { return QPoint(kvxRoundToInt(x * s), kvxRoundToInt(y * s)); };
@@ -385,6 +386,10 @@ TEST_F(Surface, ADragStepRepaintsTheOldAndNewPlaceOnly)
     EXPECT_TRUE(damage.contains(newCentre));
     EXPECT_FALSE(damage.contains(point(c->AbsLeft() + 50, c->AbsTop() + 15)));
     EXPECT_FALSE(damage.contains(QPoint(10, 900)));
+    data->SetHeight(data->Height() + 10);
+    const TkvxSurfaceState taller = kvxSurfaceState(page, surface->Layout().Surface.size(), kvxSurfaceOptions(ws()),
+                                                    nullptr, nullptr);
+    EXPECT_TRUE(taller.NeedsLayout(after));
     // A change of zoom repaints everything.
     TkvxSurfaceState zoomed = after;
     zoomed.Scale = 2;
