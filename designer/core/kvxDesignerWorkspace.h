@@ -67,8 +67,9 @@ public:
     // counts as nothing selected.
     int SelectedCount() const;
     QList<TkvxComponent *> SelectedComponents() const;
-    // Left, top, width and height of the selection (the object's own values
-    // when one is selected, the box around all of them otherwise).
+    // Left, top, width and height of the selection, in the fields Left, Top,
+    // Right and Bottom: the object's own values when one is selected, the box
+    // around all of them (page coordinates) otherwise.
     TkvxRect SelectionBounds() const;
     // Adds the group members of selected objects, then fires OnSelectionChanged.
     void AnnounceSelection();
@@ -212,7 +213,8 @@ public:
     std::function<void()> OnEdit;
     std::function<void()> OnMouseEnter;
     std::function<void()> OnTopLeftChanged;
-    // Left, top, width and height of the selection, or the mouse point with no size.
+    // Left, top, width and height of the selection, or the mouse point with no
+    // size, in the fields Left, Top, Right and Bottom.
     std::function<void(const TkvxRect &)> OnNotifyPosition;
     // A deleted object held a subreport: the designer reloads its pages.
     std::function<void()> OnSubreportsDeleted;

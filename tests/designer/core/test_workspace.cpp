@@ -642,6 +642,30 @@ TEST_F(Workspace, HandToolScrollsAndFormatPainterCopiesTheLook)
     EXPECT_EQ(modifies, 1);
 }
 
+TEST_F(Workspace, ADragPastTheVisibleAreaScrollsAndReportsThePosition)
+{
+    auto *band = addBand(40, 300);
+    auto *memo = addMemo(band, 10, 20, 80, 20);
+    show();
+    ws->SetGridAlign(false);
+    QList<TkvxRect> positions;
+    ws->OnNotifyPosition = [&](const TkvxRect &r) { positions.append(r); };
+    host.Visible = QRectF(0, 0, 300, 300);
+    drag(centre(memo), centre(memo) + QPointF(400, 0), Qt::NoModifier, Qt::NoModifier, false);
+    ASSERT_FALSE(host.Scrolls.isEmpty());
+    EXPECT_GT(host.Scrolls.last().x(), 0);
+    EXPECT_EQ(host.Scrolls.last().y(), 0);
+    ASSERT_FALSE(positions.isEmpty());
+    EXPECT_NEAR(positions.last().Left, memo->Left(), 1e-9);
+    EXPECT_NEAR(positions.last().Right, 80, 1e-9);
+    ws->MouseUp(centre(memo), Qt::LeftButton, Qt::NoModifier);
+    // Hovering with nothing selected reports the pointer.
+    select({});
+    ws->MouseMove(at(123, 45), Qt::NoModifier);
+    EXPECT_NEAR(positions.last().Left, 123, 1e-9);
+    EXPECT_EQ(positions.last().Right, 0);
+}
+
 TEST_F(Workspace, ZoomToolClicks)
 {
     show();
