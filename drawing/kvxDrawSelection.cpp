@@ -1,26 +1,28 @@
 #include "drawing/kvxPaint.h"
+#include "drawing/kvxSurfacePaint.h"
 
 #include "model/kvxGeometry.h"
 #include "model/kvxLineView.h"
 
 #include <QPainter>
 
-void kvxDrawSelectionMarks(const TkvxReportComponent &object, QPainter *canvas, double scale, bool singleSelection)
+int kvxSelectionHandleSide(double scale)
 {
-    if (!object.IsDesigning())
-        return;
-    // Grips keep their size in screen pixels whatever the zoom.
-    const int side = scale < 0.7 ? 3 : scale <= 1.7 ? 5 : 7;
+    return scale < 0.7 ? 3 : scale <= 1.7 ? 5 : 7;
+}
+
+QList<QRect> kvxSelectionHandleRects(const TkvxReportComponent &object, double scale, bool singleSelection)
+{
+    const int side = kvxSelectionHandleSide(scale);
     const double l = object.AbsLeft();
     const double t = object.AbsTop();
     const double r = l + object.Width();
     const double b = t + object.Height();
-    canvas->save();
-    canvas->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QList<QRect> grips;
     auto grip = [&](double x, double y) {
         const int cx = kvxRoundToInt(x * scale);
         const int cy = kvxRoundToInt(y * scale);
-        canvas->fillRect(QRect(cx - side / 2, cy - side / 2, side, side), Qt::white);
+        grips.append(QRect(cx - side / 2, cy - side / 2, side, side));
     };
     grip(l, t);
     grip(r, b);
@@ -36,5 +38,16 @@ void kvxDrawSelectionMarks(const TkvxReportComponent &object, QPainter *canvas, 
             grip(r, my);
         }
     }
+    return grips;
+}
+
+void kvxDrawSelectionMarks(const TkvxReportComponent &object, QPainter *canvas, double scale, bool singleSelection)
+{
+    if (!object.IsDesigning())
+        return;
+    canvas->save();
+    canvas->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (const QRect &grip : kvxSelectionHandleRects(object, scale, singleSelection))
+        canvas->fillRect(grip, Qt::white);
     canvas->restore();
 }

@@ -2,6 +2,8 @@
 
 #include "drawing/kvxDrawCanvas.h"
 #include "drawing/kvxPaint.h"
+#include "drawing/kvxSurfaceLines.h"
+#include "drawing/kvxSurfaceMarks.h"
 
 #include "resources/kvxRes.h"
 #include "model/kvxBand.h"
@@ -10,9 +12,9 @@
 
 #include <QPainter>
 
-namespace {
+#include <cmath>
 
-constexpr double kPixelsPerMM = 3.77953;
+namespace {
 
 int mmToPixels(double mm)
 {
@@ -24,13 +26,147 @@ double parseNumber(QString text)
     return text.replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
 }
 
-// The sheet with a one-pixel shadow on its right and bottom edges, and the
-// printable area as a dotted rectangle just outside the surface.
-void paintSheet(QPainter *p, const TkvxPageLayout &layout, const QColor &color)
+QList<double> numbers(const TkvxStrings *lines)
 {
-    const int w = layout.Sheet.width();
-    const int h = layout.Sheet.height();
-    p->fillRect(QRect(QPoint(0, 0), layout.Sheet), color);
+    QList<double> result;
+    for (const QString &line : lines->Lines())
+        result.append(parseNumber(line));
+    return result;
+}
+
+bool painted(const TkvxComponent *c)
+{
+    auto object = kvxCast<TkvxReportComponent>(c);
+    return object && !object->kvComponentStyle().Contains(csContained);
+}
+
+// The page's objects as the designer lists them: all bands first, then every
+// other object depth-first, without the parts that live inside another object.
+void collect(const TkvxComponent *parent, bool bands, QList<const TkvxReportComponent *> &into)
+{
+    for (const TkvxComponent *c : parent->Objects()) {
+        if (painted(c) && (kvxCast<TkvxBand>(c) != nullptr) == bands)
+            into.append(static_cast<const TkvxReportComponent *>(c));
+        collect(c, bands, into);
+    }
+}
+
+QList<const TkvxReportComponent *> designOrder(const TkvxPage &page)
+{
+    QList<const TkvxReportComponent *> order;
+    collect(&page, true, order);
+    collect(&page, false, order);
+    return order;
+}
+
+QList<const TkvxReportComponent *> objectsToPaint(const TkvxPage &page, const TkvxSurfacePaintOptions &options)
+{
+    if (!options.Objects)
+        return designOrder(page);
+    QList<const TkvxReportComponent *> order;
+    order.reserve(options.Objects->size());
+    for (const TkvxComponent *c : *options.Objects)
+        if (painted(c))
+            order.append(static_cast<const TkvxReportComponent *>(c));
+    return order;
+}
+
+// The page's own part (its background picture), placed so that the
+// printable area's corner is the surface's.
+void paintPageItself(QPainter *p, const TkvxPage &page, const TkvxSurfacePaintOptions &options)
+{
+    double left = 0, top = 0;
+    if (auto reportPage = kvxCast<TkvxReportPage>(&page)) {
+        left = mmToPixels(reportPage->LeftMargin());
+        top = mmToPixels(reportPage->TopMargin());
+    }
+    const double s = options.Scale;
+    TkvxPaintArgs args = kvxPaintArgs(page, TkvxPaintPlace{p, s, s, -left * s, -top * s});
+    args.Decorator = options.Decorator;
+    kvxDrawPage(page, args);
+}
+
+void paintObjects(QPainter *p, const QList<const TkvxReportComponent *> &objects, const QRegion &region,
+                  const TkvxSurfacePaintOptions &options)
+{
+    const double s = options.Scale;
+    const TkvxPaintPlace place{p, s, s, options.OffsetX, options.OffsetY};
+    for (const TkvxReportComponent *object : objects) {
+        // Only what can reach the exposed part is painted at all.
+        if (!region.intersects(kvxSurfaceBounds(*object, options)))
+            continue;
+        TkvxPaintArgs args = kvxPaintArgs(*object, place);
+        args.Decorator = options.Decorator;
+        kvxInteractiveDraw(*object, args, false);
+        kvxPaintEventMark(p, *object, options);
+        kvxPaintInheritedMark(p, *object, options);
+    }
+}
+
+void paintSelection(QPainter *p, const QRegion &region, const TkvxSurfacePaintOptions &options)
+{
+    for (const TkvxReportComponent *object : options.Selection) {
+        if (!object)
+            continue;
+        QRect grips;
+        for (const QRect &grip : kvxSelectionHandleRects(*object, options.Scale, options.SingleSelection))
+            grips |= grip;
+        if (region.intersects(grips))
+            kvxDrawSelectionMarks(*object, p, options.Scale, options.SingleSelection);
+    }
+}
+
+void paintMarks(QPainter *p, const TkvxSurfacePaintOptions &options)
+{
+    if (options.InsertionPreview)
+        kvxPaintInsertionPreview(p, *options.InsertionPreview, options.Scale);
+    if (options.LineStart)
+        kvxPaintLineStart(p, *options.LineStart, options.Scale);
+    if (options.InsertionLine)
+        kvxPaintInsertionLine(p, *options.InsertionLine, options.Scale);
+    if (options.RubberBand)
+        kvxPaintRubberBand(p, *options.RubberBand);
+}
+
+// What the page painter's options ask of the surface.
+TkvxSurfacePaintOptions surfaceOptions(const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options)
+{
+    TkvxSurfacePaintOptions surface;
+    surface.Scale = zoom;
+    surface.Color = options.Color;
+    surface.ShowGrid = options.ShowGrid;
+    surface.GridLCD = options.GridLCD;
+    surface.BandHeader = options.ShowBandCaptions ? kvxBandCaptionHeight : 0;
+    surface.Decorator = options.Decorator;
+    surface.ShowGuides = options.ShowGuides;
+    kvxTakePageLines(*page, surface);
+    surface.ShowSelection = options.ShowSelection && options.IsSelected;
+    surface.SingleSelection = options.SingleSelection;
+    if (surface.ShowSelection)
+        for (const TkvxReportComponent *object : designOrder(*page))
+            if (options.IsSelected(object))
+                surface.Selection.append(object);
+    return surface;
+}
+
+} // namespace
+
+void kvxTakePageLines(const TkvxReportPage &page, TkvxSurfacePaintOptions &options)
+{
+    options.Columns = page.Columns() > 1 ? numbers(page.ColumnPositions()) : QList<double>();
+    options.HGuides = numbers(page.HGuides());
+    options.VGuides = numbers(page.VGuides());
+}
+
+void kvxPaintSheet(QPainter *p, const QSize &sheet, const QRect &s, TColor color)
+{
+    // The sheet with a one-pixel shadow on its right and bottom edges, and
+    // the printable area as a dotted rectangle just outside the surface.
+    const int w = sheet.width();
+    const int h = sheet.height();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->fillRect(QRect(QPoint(0, 0), sheet), kvxQColor(color));
     QPen pen(kvxQColor(0x505050), 1);
     pen.setCapStyle(Qt::FlatCap);
     p->setPen(pen);
@@ -44,149 +180,69 @@ void paintSheet(QPainter *p, const TkvxPageLayout &layout, const QColor &color)
     dots.setDashPattern({1, 1});
     dots.setCapStyle(Qt::FlatCap);
     p->setPen(dots);
-    const QRect s = layout.Surface;
     kvxRectangle(p, s.left() - 1, s.top() - 1, s.right() + 2, s.bottom() + 2);
+    p->restore();
 }
 
-void paintGrid(QPainter *p, const QSize &size, double zoom, bool lcd)
+void kvxPaintSurface(QPainter *painter, const TkvxPage &page, const TkvxSurfacePaintOptions &options,
+                     const QRegion &region)
 {
-    const double step = kPixelsPerMM * zoom;
-    const QColor dark = kvxQColor(lcd ? 0xE2E2E2 : 0xE8E8E8);
-    const QColor light = kvxQColor(lcd ? 0xF2F2F2 : 0xF8F8F8);
-    for (int i = 0;; i += 5) {
-        const int at = kvxRoundToInt(i * step);
-        if (at >= qMax(size.width(), size.height()))
-            break;
-        const QColor &c = i % 10 == 0 ? dark : light;
-        if (at < size.width())
-            p->fillRect(QRect(at, 0, 1, size.height()), c);
-        if (at < size.height())
-            p->fillRect(QRect(0, at, size.width(), 1), c);
-    }
-}
-
-void paintColumns(QPainter *p, const TkvxReportPage *page, const QSize &size, double zoom)
-{
-    if (page->Columns() <= 1)
+    if (region.isEmpty())
         return;
-    for (const QString &line : page->ColumnPositions()->Lines()) {
-        const double mm = parseNumber(line);
-        if (mm == 0)
-            continue;
-        p->fillRect(QRect(kvxRoundToInt(mm * kPixelsPerMM * zoom), 0, 1, size.height()), kvxQColor(clSilver));
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setClipRegion(region, Qt::IntersectClip);
+    const QColor color = kvxQColor(options.Color);
+    for (const QRect &rect : region) {
+        painter->fillRect(rect, color);
+        if (options.ShowGrid)
+            kvxPaintSurfaceGrid(painter, options, rect);
     }
-}
-
-void paintGuides(QPainter *p, const TkvxReportPage *page, const QSize &size, double zoom)
-{
-    const QColor color = kvxQColor(0xFFCC00);
-    for (const QString &line : page->HGuides()->Lines())
-        p->fillRect(QRect(0, kvxRoundToInt(parseNumber(line) * zoom), size.width(), 1), color);
-    for (const QString &line : page->VGuides()->Lines())
-        p->fillRect(QRect(kvxRoundToInt(parseNumber(line) * zoom), 0, 1, size.height()), color);
-}
-
-// Every printable object of the page in tree order, parents before their
-// children, without the parts that live inside another object.
-template <typename F>
-void paintTree(const TkvxComponent *parent, F &&paint)
-{
-    for (const TkvxComponent *c : parent->Objects()) {
-        auto object = kvxCast<TkvxReportComponent>(c);
-        if (object && !object->kvComponentStyle().Contains(csContained))
-            paint(object);
-        paintTree(c, paint);
+    const QRect bounds = region.boundingRect();
+    // A zoom that is no number shows an empty surface rather than wild pixels.
+    const bool scaleValid = options.Scale > 0 && std::isfinite(options.Scale);
+    if (options.PaintObjects && scaleValid) {
+        paintPageItself(painter, page, options);
+        kvxPaintColumnLines(painter, options, bounds);
+        paintObjects(painter, objectsToPaint(page, options), region, options);
+        kvxPaintGuideLines(painter, options, bounds);
+        if (options.ShowSelection)
+            paintSelection(painter, region, options);
     }
+    if (scaleValid)
+        paintMarks(painter, options);
+    painter->restore();
 }
 
-bool hasScriptEvents(const TkvxReportComponent *object)
+TkvxPageLayout kvxPageLayout(int width, int height, const QMargins &m, double zoom)
 {
-    if (!object->OnBeforePrint().isEmpty() || !object->OnAfterPrint().isEmpty() || !object->OnAfterData().isEmpty()
-        || !object->OnPreviewClick().isEmpty())
-        return true;
-    auto band = kvxCast<TkvxBand>(object);
-    return band && !band->OnAfterCalcHeight().isEmpty();
+    TkvxPageLayout layout;
+    layout.Sheet = QSize(kvxRoundToInt(width * zoom), kvxRoundToInt(height * zoom));
+    layout.Surface = QRect(kvxRoundToInt(m.left() * zoom), kvxRoundToInt(m.top() * zoom),
+                           layout.Sheet.width() - kvxRoundToInt((m.left() + m.right() - 1) * zoom),
+                           layout.Sheet.height() - kvxRoundToInt((m.top() + m.bottom() - 1) * zoom));
+    layout.MarginLeft = m.left();
+    layout.MarginTop = m.top();
+    return layout;
 }
-
-// A small red wedge at the top-left of an object that has script events.
-void paintEventMark(QPainter *p, const TkvxReportComponent *object, double zoom, double bandHeader)
-{
-    double top = object->AbsTop() + 1;
-    if (auto band = kvxCast<TkvxBand>(object); band && !band->Vertical())
-        top -= bandHeader;
-    const int x = kvxRoundToInt((object->AbsLeft() + 2) * zoom);
-    const int y = kvxRoundToInt(top * zoom);
-    const int lengths[] = {7, 5, 3, 1};
-    for (int k = 0; k < 4; ++k)
-        p->fillRect(QRect(x + k, y + k, qMax(1, kvxRoundToInt(lengths[k] * zoom)), 1), Qt::red);
-}
-
-void paintObjects(QPainter *p, const TkvxReportPage *page, double zoom, double bandHeader, const TkvxPageRenderOptions &options)
-{
-    QList<const TkvxReportComponent *> painted;
-    const TkvxPaintPlace place{p, zoom, zoom, 0, 0};
-    paintTree(page, [&](const TkvxReportComponent *object) {
-        TkvxPaintArgs args = kvxPaintArgs(*object, place);
-        args.Decorator = options.Decorator;
-        kvxInteractiveDraw(*object, args, false);
-        if (hasScriptEvents(object))
-            paintEventMark(p, object, zoom, bandHeader);
-        if (object->IsAncestor())
-            p->drawImage(QPoint(kvxRoundToInt((object->AbsLeft() + 2) * zoom), kvxRoundToInt((object->AbsTop() + 1) * zoom)),
-                         kvxResources().MainButtonImages().Image(99));
-        painted.append(object);
-    });
-    if (!options.ShowSelection || !options.IsSelected)
-        return;
-    for (const TkvxReportComponent *object : painted)
-        if (options.IsSelected(object))
-            kvxDrawSelectionMarks(*object, p, zoom, options.SingleSelection);
-}
-
-} // namespace
 
 TkvxPageLayout kvxPageLayout(const TkvxReportPage *page, double zoom)
 {
     const double heightMM = page->LargeDesignHeight() ? page->PaperHeight() * 8 : page->PaperHeight();
-    const int width = mmToPixels(page->PaperWidth());
-    const int height = mmToPixels(heightMM);
-    const int left = mmToPixels(page->LeftMargin());
-    const int top = mmToPixels(page->TopMargin());
-    const int right = mmToPixels(page->RightMargin());
-    const int bottom = mmToPixels(page->BottomMargin());
-    TkvxPageLayout layout;
-    layout.Sheet = QSize(kvxRoundToInt(width * zoom), kvxRoundToInt(height * zoom));
-    layout.Surface = QRect(kvxRoundToInt(left * zoom), kvxRoundToInt(top * zoom),
-                           layout.Sheet.width() - kvxRoundToInt((left + right - 1) * zoom),
-                           layout.Sheet.height() - kvxRoundToInt((top + bottom - 1) * zoom));
-    layout.MarginLeft = left;
-    layout.MarginTop = top;
-    return layout;
+    return kvxPageLayout(mmToPixels(page->PaperWidth()), mmToPixels(heightMM),
+                         QMargins(mmToPixels(page->LeftMargin()), mmToPixels(page->TopMargin()),
+                                  mmToPixels(page->RightMargin()), mmToPixels(page->BottomMargin())),
+                         zoom);
 }
 
 void kvxPaintPage(QPainter *painter, const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options)
 {
     const TkvxPageLayout layout = kvxPageLayout(page, zoom);
-    const QColor color = kvxQColor(options.Color);
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setClipRect(QRect(QPoint(0, 0), layout.Sheet), Qt::IntersectClip);
-    paintSheet(painter, layout, color);
-
+    kvxPaintSheet(painter, layout.Sheet, layout.Surface, options.Color);
     painter->translate(layout.Surface.topLeft());
-    const QSize size = layout.Surface.size();
-    painter->setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
-    painter->fillRect(QRect(QPoint(0, 0), size), color);
-    if (options.ShowGrid)
-        paintGrid(painter, size, zoom, options.GridLCD);
-    TkvxPaintArgs pageArgs = kvxPaintArgs(*page, TkvxPaintPlace{painter, zoom, zoom, -layout.MarginLeft * zoom,
-                                                                 -layout.MarginTop * zoom});
-    pageArgs.Decorator = options.Decorator;
-    kvxDrawPage(*page, pageArgs);
-    paintColumns(painter, page, size, zoom);
-    paintObjects(painter, page, zoom, options.ShowBandCaptions ? kvxBandCaptionHeight : 0, options);
-    if (options.ShowGuides)
-        paintGuides(painter, page, size, zoom);
+    kvxPaintSurface(painter, *page, surfaceOptions(page, zoom, options), QRect(QPoint(0, 0), layout.Surface.size()));
     painter->restore();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "drawing/kvxSurfacePaint.h"
 #include "model/kvxTypes.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 
 #include <functional>
@@ -36,11 +38,16 @@ struct TkvxPageLayout {
 };
 
 TkvxPageLayout kvxPageLayout(const TkvxReportPage *page, double zoom);
+// The same from the paper size and margins in design pixels, as the design
+// surface is given them.
+TkvxPageLayout kvxPageLayout(int width, int height, const QMargins &margins, double zoom);
 // The caption strip above each band on the 1 cm grid: 5 mm.
 constexpr double kvxBandCaptionHeight = 5 * 3.77953;
 
 // Paints the page as the designer shows it, the sheet's top-left corner at
-// the painter's origin. Only reads the page: it is prepared beforehand
-// (kvxPrepareDesignView, with the caption height the options show).
+// the painter's origin: the sheet, then the surface (kvxPaintSurface) with
+// the 1 cm grid, the page's guides and columns. Only reads the page: it is
+// prepared beforehand (kvxPrepareDesignView, with the caption height the
+// options show).
 void kvxPaintPage(QPainter *painter, const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options);
 QImage kvxRenderPage(const TkvxReportPage *page, double zoom, const TkvxPageRenderOptions &options);
