@@ -28,7 +28,7 @@ StepRange stepsWithin(double step, int from, int to)
 
 int at(long long k, double step)
 {
-    return int(kvxRound(double(k) * step));
+    return kvxRoundToInt(double(k) * step);
 }
 
 // Line grids: every `every`-th line of the step is drawn, every tenth is dark.

@@ -20,7 +20,7 @@ bool toDevice(double design, double scale, int &device)
     const double v = design * scale;
     if (!std::isfinite(v) || std::abs(v) > 1e8)
         return false;
-    device = int(kvxRound(v));
+    device = kvxRoundToInt(v);
     return true;
 }
 

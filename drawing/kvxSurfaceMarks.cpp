@@ -21,12 +21,12 @@ QPoint eventMarkOrigin(const TkvxReportComponent &object, const TkvxSurfacePaint
     // A horizontal band carries it in its caption strip.
     if (auto band = kvxCast<TkvxBand>(&object); band && !band->Vertical())
         top -= options.BandHeader;
-    return QPoint(int(kvxRound((object.AbsLeft() + 2) * options.Scale)), int(kvxRound(top * options.Scale)));
+    return QPoint(kvxRoundToInt((object.AbsLeft() + 2) * options.Scale), kvxRoundToInt(top * options.Scale));
 }
 
 int eventRowLength(int k, double scale)
 {
-    return qMax(1, int(kvxRound(kEventRows[k] * scale)));
+    return qMax(1, kvxRoundToInt(kEventRows[k] * scale));
 }
 
 } // namespace
@@ -65,8 +65,8 @@ QRect kvxInheritedMarkRect(const TkvxReportComponent &object, const TkvxSurfaceP
     if (!object.IsAncestor())
         return {};
     const QImage image = kvxResources().MainButtonImages().Image(kInheritedImage);
-    return QRect(QPoint(int(kvxRound((object.AbsLeft() + 2) * options.Scale)),
-                        int(kvxRound((object.AbsTop() + 1) * options.Scale))),
+    return QRect(QPoint(kvxRoundToInt((object.AbsLeft() + 2) * options.Scale),
+                        kvxRoundToInt((object.AbsTop() + 1) * options.Scale)),
                  image.size());
 }
 

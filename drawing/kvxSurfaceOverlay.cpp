@@ -27,7 +27,7 @@ bool finite(const TkvxRect &r, double scale)
 
 int px(double v, double scale)
 {
-    return int(kvxRound(v * scale));
+    return kvxRoundToInt(v * scale);
 }
 
 } // namespace

@@ -268,8 +268,9 @@ void TkvxComponent::SetParent(TkvxComponent *parent)
 {
     if (parent != m_parent) {
         if (m_parent) {
+            // A copy: an observer may stop watching while it is told.
             if (TkvxComponent *top = m_parent->root(); top->m_treeObservers && !top->m_treeObservers->isEmpty())
-                notifyRemoved(*top->m_treeObservers);
+                notifyRemoved(QList<TkvxTreeObserver *>(*top->m_treeObservers));
             m_parent->removeChild(this, lnExtracted);
         } else if (parent) {
             // A root joining another tree ends the tree its observers watched.

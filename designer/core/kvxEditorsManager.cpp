@@ -173,10 +173,10 @@ QList<QRect> TkvxComponentEditorsManager::EditorsActiveRects(const TkvxComponent
     rects.reserve(Count());
     for (int i = 0; i < Count(); ++i) {
         const QRect a = prepared(i)->GetActiveRect();
-        const int left = int(kvxRound(a.x() + l));
-        const int top = int(kvxRound(a.y() + t));
-        const int right = int(kvxRound(a.x() + a.width() + l));
-        const int bottom = int(kvxRound(a.y() + a.height() + t));
+        const int left = kvxRoundToInt(a.x() + l);
+        const int top = kvxRoundToInt(a.y() + t);
+        const int right = kvxRoundToInt(a.x() + a.width() + l);
+        const int bottom = kvxRoundToInt(a.y() + a.height() + t);
         rects.append(QRect(left, top, right - left, bottom - top));
     }
     return rects;

@@ -82,3 +82,32 @@ TEST(TreeObserver, PropertyChangesAreHeardOutsideLoadingOnly)
 }
 
 } // namespace
+
+// An observer may stop watching while it is being told (a selection does when
+// its last object leaves); the observers after it must still hear the news.
+TEST(TreeObserver, ObserversLeavingDuringTheNoticeDoNotHideTheNextOnes)
+{
+    struct Leaver : Recorder {
+        void ComponentRemoved(TkvxComponent *c) override
+        {
+            Recorder::ComponentRemoved(c);
+            if (root)
+                root->RemoveTreeObserver(this);
+        }
+        TkvxComponent *root = nullptr;
+    };
+    TkvxReport report;
+    auto *memo = new TTestMemo(&report);
+    Leaver first, second;
+    Recorder third;
+    first.root = second.root = &report;
+    report.AddTreeObserver(&first);
+    report.AddTreeObserver(&second);
+    report.AddTreeObserver(&third);
+
+    delete memo;
+    EXPECT_EQ(first.removed, QList<TkvxComponent *>{memo});
+    EXPECT_EQ(second.removed, QList<TkvxComponent *>{memo});
+    EXPECT_EQ(third.removed, QList<TkvxComponent *>{memo});
+    report.RemoveTreeObserver(&third);
+}
