@@ -18,9 +18,11 @@
 #include <functional>
 #include <memory>
 
+class QIODevice;
 class TkvxBand;
 class TkvxComponent;
 class TkvxPage;
+class TkvxPersistent;
 class TkvxReportPage;
 class TkvxSelectedObjectsList;
 class TkvxWorkspaceDrag;
@@ -122,7 +124,19 @@ public:
     // The in-place editors of this surface (not owned); none routes to the
     // objects' own hooks only.
     TkvxComponentEditorsList *InPlaceEditors() const { return m_editors; }
+    // A list given from outside is not owned; it replaces the surface's own.
     void SetInPlaceEditors(TkvxComponentEditorsList *editors) { m_editors = editors; }
+    // Builds the surface's own list from the registry for the designer
+    // (visibility changes take effect here) and uses it.
+    void CreateInPlaceEditorsList(QObject *owner = nullptr);
+
+    // Content copy and paste through the in-place editors of the first
+    // selected object, in their default content type; nothing without one.
+    void InternalCopy(QIODevice *buffer);
+    void InternalPaste(QIODevice *buffer);
+    bool InternalIsPasteAvailable();
+    // The designer clipboard object, handed to every manager of the list.
+    void SetClipboardObject(TkvxPersistent *clipboard);
 
     // ---- State the painter shows ----
     TkvxDesignMode Mode() const { return m_mode; }
@@ -269,6 +283,7 @@ private:
 
     TkvxWorkspaceHost *m_host;
     std::unique_ptr<TkvxSelectedObjectsList> m_ownSelection;
+    std::unique_ptr<TkvxComponentEditorsList> m_ownEditors;
     TkvxSelectedObjectsList *m_selection;
     TkvxComponentEditorsList *m_editors = nullptr;
     TkvxPage *m_page = nullptr;
