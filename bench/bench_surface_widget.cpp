@@ -21,66 +21,20 @@
 
 #include <cmath>
 
+#include "kvxBenchSurfacePage.h"
+
 namespace {
 
-constexpr int kBands = 8;
-constexpr int kRows = 5;
-constexpr int kColumns = 25;
-constexpr int kObjects = kBands * kRows * kColumns;
+using kvxbench::kObjects;
 
-// The fixed font files the tests measure with.
-void loadFonts()
-{
-    const char *files[] = {
-        "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-        "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-    };
-    for (const char *file : files)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-}
-
-// An A4 page with 10 mm margins: 8 master data bands, each with 5 rows of
-// 25 text objects in Arial and 宋体, every third one framed, in a surface
-// large enough to show the whole sheet.
+// The shared page in a surface large enough to show the whole sheet.
 struct Bench {
     Bench()
     {
-        loadFonts();
-        kvxInstallDrawing();
-        page = new TkvxReportPage(&report);
-        page->CreateUniqueName();
-        page->SetSizeAndDimensions(9, 210, 297);
-        page->SetLeftMargin(10);
-        page->SetRightMargin(10);
-        page->SetTopMargin(10);
-        page->SetBottomMargin(10);
-        int n = 0;
-        for (int b = 0; b < kBands; ++b) {
-            auto *band = new TkvxMasterData(page);
-            band->CreateUniqueName();
-            band->SetBounds(0, 20 + b * 120, 718, kRows * 19);
-            for (int row = 0; row < kRows; ++row)
-                for (int column = 0; column < kColumns; ++column, ++n) {
-                    auto *memo = new TkvxMemoView(band);
-                    memo->CreateUniqueName();
-                    memo->SetBounds(column * 28.72, row * 19, 28.72, 18);
-                    const bool chinese = n % 2;
-                    memo->SetText(chinese ? QStringLiteral("品名") : QStringLiteral("%1.5").arg(n % 100));
-                    TkvxFont font;
-                    font.SetName(chinese ? QStringLiteral("宋体") : QStringLiteral("Arial"));
-                    font.SetHeight(-12);
-                    memo->SetFont(&font);
-                    memo->SetHAlign(chinese ? haLeft : haRight);
-                    if (n % 3 == 0)
-                        memo->Frame()->SetTyp({ftLeft, ftRight, ftTop, ftBottom});
-                    if (b == 3 && row == 2 && column == 10)
-                        moved = memo;
-                    if (b == 3 && row == 2 && column == 12)
-                        other = memo;
-                }
-        }
+        const kvxbench::SurfacePage built = kvxbench::buildSurfacePage(report);
+        page = built.page;
+        moved = built.moved;
+        other = built.other;
         surface.resize(860, 1180);
         surface.show();
         surface.SetPage(page);
