@@ -268,8 +268,10 @@ void TkvxComponent::SetParent(TkvxComponent *parent)
 {
     if (parent != m_parent) {
         if (m_parent) {
-            // A copy: an observer may stop watching while it is told.
-            if (TkvxComponent *top = m_parent->root(); top->m_treeObservers && !top->m_treeObservers->isEmpty())
+            // Moving to another parent of the same tree is not leaving it.
+            // A copy of the list: an observer may stop watching while it is told.
+            TkvxComponent *top = m_parent->root();
+            if ((!parent || parent->root() != top) && top->m_treeObservers && !top->m_treeObservers->isEmpty())
                 notifyRemoved(QList<TkvxTreeObserver *>(*top->m_treeObservers));
             m_parent->removeChild(this, lnExtracted);
         } else if (parent) {

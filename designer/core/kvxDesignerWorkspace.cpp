@@ -97,8 +97,6 @@ void TkvxDesignerWorkspace::ComponentRemoved(TkvxComponent *component)
         m_mode1 = m_mode == TkvxDesignMode::dmInsert ? m_mode1 : TkvxDesignMode1::dmNone;
         return;
     }
-    // Also heard when an object only changes parent; the lists are rebuilt
-    // where that happens.
     m_objects.removeAll(component);
     if (m_lastObjectOver == component)
         m_lastObjectOver = nullptr;

@@ -14,7 +14,7 @@ TkvxGuideMoveDrag::TkvxGuideMoveDrag(TkvxDesignerWorkspace &workspace, TkvxGuide
     options.GuidesAsAnchor = m_ws.GuidesAsAnchor();
     options.StickAccuracy = m_ws.StickAccuracy();
     options.GridAlign = m_ws.GridAlign();
-    options.GridStep = guide.Kind == gkVertical ? m_ws.GridX() : m_ws.GridY();
+    options.GridStep = guide.Kind == guideVertical ? m_ws.GridX() : m_ws.GridY();
     m_drag.Start(m_ws.reportPage(), guide, m_ws.Objects(), options, ctrl);
 }
 
@@ -23,7 +23,7 @@ void TkvxGuideMoveDrag::Track(const QPointF &device)
     if (!m_drag.IsActive())
         return;
     const TkvxPoint p = m_ws.toDesign(device);
-    const bool vertical = m_drag.Guide().Kind == gkVertical;
+    const bool vertical = m_drag.Guide().Kind == guideVertical;
     const double delta = vertical ? p.X - m_ws.m_last.X : p.Y - m_ws.m_last.Y;
     if (!std::isfinite(delta))
         return;
@@ -41,7 +41,7 @@ bool TkvxGuideMoveDrag::Finish(const QPointF &)
 {
     if (m_drag.IsActive()) {
         const QSizeF size = m_ws.SurfaceSize();
-        const bool vertical = m_drag.Guide().Kind == gkVertical;
+        const bool vertical = m_drag.Guide().Kind == guideVertical;
         m_drag.Release(vertical ? size.width() : size.height(), m_ws.Scale());
     }
     m_ws.repaint();

@@ -25,7 +25,7 @@ TkvxStrings *guideLines(TkvxReportPage *page, TkvxGuideKind kind)
 {
     if (!page)
         return nullptr;
-    return kind == gkHorizontal ? page->HGuides() : kind == gkVertical ? page->VGuides() : nullptr;
+    return kind == guideHorizontal ? page->HGuides() : kind == guideVertical ? page->VGuides() : nullptr;
 }
 
 bool guideValue(const TkvxStrings *lines, int index, double *value)
@@ -34,8 +34,8 @@ bool guideValue(const TkvxStrings *lines, int index, double *value)
 }
 
 // Start and end of an object along the axis a guide of that kind cuts.
-double startOf(const TkvxComponent *c, TkvxGuideKind kind) { return kind == gkVertical ? c->AbsLeft() : c->AbsTop(); }
-double sizeOf(const TkvxComponent *c, TkvxGuideKind kind) { return kind == gkVertical ? c->Width() : c->Height(); }
+double startOf(const TkvxComponent *c, TkvxGuideKind kind) { return kind == guideVertical ? c->AbsLeft() : c->AbsTop(); }
+double sizeOf(const TkvxComponent *c, TkvxGuideKind kind) { return kind == guideVertical ? c->Width() : c->Height(); }
 double parentStart(const TkvxComponent *c, TkvxGuideKind kind)
 {
     const TkvxComponent *p = c->Parent();
@@ -49,9 +49,9 @@ TkvxGuideHit kvxGuideAt(const TkvxReportPage *page, double x, double y)
     TkvxGuideHit hit;
     if (!page)
         return hit;
-    for (TkvxGuideKind kind : {gkHorizontal, gkVertical}) {
+    for (TkvxGuideKind kind : {guideHorizontal, guideVertical}) {
         const TkvxStrings *lines = guideLines(const_cast<TkvxReportPage *>(page), kind);
-        const double at = kind == gkHorizontal ? y : x;
+        const double at = kind == guideHorizontal ? y : x;
         for (int i = 0; lines && i < lines->Count(); ++i) {
             double g = 0;
             if (guideValue(lines, i, &g) && std::abs(at - g) <= kHoverDistance)
@@ -142,7 +142,7 @@ double TkvxGuideDrag::Step(double delta)
     lines->SetLines(values);
     m_position = now;
 
-    const bool vertical = m_guide.Kind == gkVertical;
+    const bool vertical = m_guide.Kind == guideVertical;
     auto setStart = [vertical](TkvxComponent *c, double v) { vertical ? c->SetLeft(v) : c->SetTop(v); };
     auto setSize = [vertical](TkvxComponent *c, double v) { vertical ? c->SetWidth(v) : c->SetHeight(v); };
     for (const Stuck &s : std::as_const(m_moveEdges)) {

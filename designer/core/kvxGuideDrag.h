@@ -7,12 +7,12 @@ class TkvxReportPage;
 
 // Orientation of a page guide: a horizontal guide is a y position (HGuides),
 // a vertical one an x position (VGuides).
-enum TkvxGuideKind { gkNone, gkHorizontal, gkVertical };
+enum TkvxGuideKind { guideNone, guideHorizontal, guideVertical };
 
 struct TkvxGuideHit {
     int Index = -1;
-    TkvxGuideKind Kind = gkNone;
-    bool IsValid() const { return Kind != gkNone && Index >= 0; }
+    TkvxGuideKind Kind = guideNone;
+    bool IsValid() const { return Kind != guideNone && Index >= 0; }
 };
 
 // The guide under a point (design pixels, page coordinates): a horizontal

@@ -154,7 +154,7 @@ void TkvxDesignerWorkspace::updateHover(const QPointF &point, Qt::KeyboardModifi
         if (hit.IsValid()) {
             m_mode1 = TkvxDesignMode1::dmMoveGuide;
             m_guide = hit;
-            cursor = hit.Kind == gkHorizontal ? TkvxWorkspaceCursor::SplitV : TkvxWorkspaceCursor::SplitH;
+            cursor = hit.Kind == guideHorizontal ? TkvxWorkspaceCursor::SplitV : TkvxWorkspaceCursor::SplitH;
         }
     }
     setCursor(cursor);

@@ -34,6 +34,19 @@ TEST(TreeObserver, HearsEveryObjectLeavingTheTree)
     EXPECT_EQ(r.removed, QList<TkvxComponent *>{other});
     delete other;
     EXPECT_EQ(r.removed.size(), 1) << "a free object is no longer in the tree";
+
+    // Moving to another parent of the same tree, or into another tree.
+    r.removed.clear();
+    auto *a = new TTestBox(&report);
+    auto *b = new TTestBox(&report);
+    auto *moved = new TTestMemo(a);
+    auto *child = new TTestMemo(moved);
+    moved->SetParent(b);
+    EXPECT_TRUE(r.removed.isEmpty()) << "the object stayed in the tree";
+    TTestBox elsewhere;
+    moved->SetParent(&elsewhere);
+    EXPECT_EQ(r.removed, (QList<TkvxComponent *>{moved, child}));
+    delete moved;
     report.RemoveTreeObserver(&r);
 }
 

@@ -138,10 +138,10 @@ TEST_F(Guides, HoverFindsTheLastGuideWithinFive)
     page.HGuides()->SetLines({"100", "103"});
     page.VGuides()->SetLines({"50"});
     TkvxGuideHit hit = kvxGuideAt(&page, 300, 101);
-    EXPECT_EQ(hit.Kind, gkHorizontal);
+    EXPECT_EQ(hit.Kind, guideHorizontal);
     EXPECT_EQ(hit.Index, 1);
     hit = kvxGuideAt(&page, 55, 300);
-    EXPECT_EQ(hit.Kind, gkVertical);
+    EXPECT_EQ(hit.Kind, guideVertical);
     EXPECT_EQ(hit.Index, 0);
     EXPECT_FALSE(kvxGuideAt(&page, 56, 300).IsValid());
     EXPECT_FALSE(kvxGuideAt(nullptr, 50, 100).IsValid());
@@ -176,7 +176,7 @@ TEST_F(Guides, GuideWithEndEdgesStretchesAndConvertsToTheParent)
     page.HGuides()->SetLines({"50", "150"});
     auto *m = memo(0, 30, 10, 100);   // page top 50, bottom 150: stretches by the bottom
     TkvxGuideDrag drag;
-    drag.Start(&page, {1, gkHorizontal}, objects, {});
+    drag.Start(&page, {1, guideHorizontal}, objects, {});
     ASSERT_EQ(drag.StretchList().size(), 1);
     drag.Step(10);
     EXPECT_DOUBLE_EQ(m->Top(), 30);
@@ -193,15 +193,15 @@ TEST_F(Guides, ContainedObjectsStretchWithGuidesAsAnchor)
     TkvxGuideDragOptions options;
     options.GuidesAsAnchor = true;
     TkvxGuideDrag drag;
-    drag.Start(&page, {0, gkVertical}, objects, options);
+    drag.Start(&page, {0, guideVertical}, objects, options);
     EXPECT_EQ(drag.StretchList().size(), 1);
     options.GuidesAsAnchor = false;
-    drag.Start(&page, {0, gkVertical}, objects, options);
+    drag.Start(&page, {0, guideVertical}, objects, options);
     EXPECT_EQ(drag.MoveList().size(), 1);
-    drag.Start(&page, {0, gkVertical}, objects, options, true);
+    drag.Start(&page, {0, guideVertical}, objects, options, true);
     EXPECT_TRUE(drag.MoveList().isEmpty()) << "Ctrl drags the guide alone";
     options.StickToGuides = false;
-    drag.Start(&page, {0, gkVertical}, objects, options);
+    drag.Start(&page, {0, guideVertical}, objects, options);
     EXPECT_TRUE(drag.MoveList().isEmpty());
 }
 
@@ -212,7 +212,7 @@ TEST_F(Guides, GridAlignMovesByWholeStepsAndIgnoresLess)
     options.GridAlign = true;
     options.GridStep = 3.77953;
     TkvxGuideDrag drag;
-    drag.Start(&page, {0, gkHorizontal}, objects, options);
+    drag.Start(&page, {0, guideHorizontal}, objects, options);
     EXPECT_EQ(drag.Step(3.7), 0);
     EXPECT_EQ(page.HGuides()->Strings(0), QStringLiteral("40"));
     drag.Step(8);   // two steps
@@ -229,7 +229,7 @@ TEST_F(Guides, ReleaseNearEitherEdgeDeletesTheGuide)
     for (const Row &r : rows) {
         page.VGuides()->SetLines({"10", "100"});
         TkvxGuideDrag drag;
-        drag.Start(&page, {1, gkVertical}, objects, {});
+        drag.Start(&page, {1, guideVertical}, objects, {});
         drag.Step(r.Target - 100);
         EXPECT_EQ(drag.Release(700, r.Scale), r.Deleted) << r.Target;
         EXPECT_EQ(page.VGuides()->Count(), r.Deleted ? 1 : 2) << r.Target;
@@ -239,12 +239,12 @@ TEST_F(Guides, ReleaseNearEitherEdgeDeletesTheGuide)
 
 TEST_F(Guides, RulerDropAddsATruncatedGuide)
 {
-    EXPECT_EQ(kvxAddGuide(&page, gkVertical, 10.9, true, 3.77953), 0);
+    EXPECT_EQ(kvxAddGuide(&page, guideVertical, 10.9, true, 3.77953), 0);
     EXPECT_DOUBLE_EQ(page.VGuides()->Strings(0).toDouble(), std::round(2 * 3.77953 * 1e8) / 1e8);
-    EXPECT_EQ(kvxAddGuide(&page, gkHorizontal, 12.123456789, false, 3.77953), 0);
+    EXPECT_EQ(kvxAddGuide(&page, guideHorizontal, 12.123456789, false, 3.77953), 0);
     EXPECT_EQ(page.HGuides()->Strings(0), QStringLiteral("12.12345679"));
-    EXPECT_EQ(kvxAddGuide(&page, gkHorizontal, std::numeric_limits<double>::infinity(), false, 1), -1);
-    EXPECT_EQ(kvxAddGuide(nullptr, gkHorizontal, 1, false, 1), -1);
+    EXPECT_EQ(kvxAddGuide(&page, guideHorizontal, std::numeric_limits<double>::infinity(), false, 1), -1);
+    EXPECT_EQ(kvxAddGuide(nullptr, guideHorizontal, 1, false, 1), -1);
     EXPECT_EQ(page.HGuides()->Count(), 1);
 }
 
