@@ -41,17 +41,6 @@ QRect boundsOf(const TkvxComponent *c, const TkvxSurfacePaintOptions &options)
     return object ? kvxSurfaceBounds(*object, options) : QRect();
 }
 
-bool sameSettings(const TkvxSurfaceState &a, const TkvxSurfaceState &b)
-{
-    return a.Page == b.Page && a.SurfaceSize == b.SurfaceSize && a.Scale == b.Scale && a.OffsetX == b.OffsetX
-           && a.OffsetY == b.OffsetY && a.Color == b.Color && a.ShowGrid == b.ShowGrid && a.GridLCD == b.GridLCD
-           && a.PaintObjects == b.PaintObjects && a.ShowGuides == b.ShowGuides
-           && a.SingleSelection == b.SingleSelection && a.GridType == b.GridType && a.GridX == b.GridX
-           && a.GridY == b.GridY && a.BandHeader == b.BandHeader && a.VIndicator == b.VIndicator
-           && a.HIndicator == b.HIndicator && a.HGuides == b.HGuides && a.VGuides == b.VGuides
-           && a.Columns == b.Columns;
-}
-
 bool sameObjects(const TkvxSurfaceState &a, const TkvxSurfaceState &b)
 {
     if (a.Entries.size() != b.Entries.size())
@@ -66,7 +55,7 @@ bool sameObjects(const TkvxSurfaceState &a, const TkvxSurfaceState &b)
 
 bool TkvxSurfaceState::NeedsLayout(const TkvxSurfaceState &other) const
 {
-    if (!Valid || !other.Valid || Page != other.Page || !sameObjects(*this, other))
+    if (!Valid || !other.Valid || Shown.Page != other.Shown.Page || !sameObjects(*this, other))
         return true;
     for (qsizetype i = 0; i < Entries.size(); ++i) {
         const Entry &a = Entries.at(i);
@@ -106,26 +95,26 @@ TkvxSurfaceState kvxSurfaceState(const TkvxPage *page, const QSize &surfaceSize,
 {
     TkvxSurfaceState state;
     state.Valid = true;
-    state.Page = page;
-    state.SurfaceSize = surfaceSize;
-    state.Scale = o.Scale;
-    state.OffsetX = o.OffsetX;
-    state.OffsetY = o.OffsetY;
-    state.Color = o.Color;
-    state.ShowGrid = o.ShowGrid;
-    state.GridLCD = o.GridLCD;
-    state.PaintObjects = o.PaintObjects;
-    state.ShowGuides = o.ShowGuides;
-    state.SingleSelection = o.SingleSelection;
-    state.GridType = int(o.GridType);
-    state.GridX = o.GridX;
-    state.GridY = o.GridY;
-    state.BandHeader = o.BandHeader;
-    state.VIndicator = o.VIndicator;
-    state.HIndicator = o.HIndicator;
-    state.HGuides = o.HGuides;
-    state.VGuides = o.VGuides;
-    state.Columns = o.Columns;
+    state.Shown = {.Page = page,
+                   .SurfaceSize = surfaceSize,
+                   .Scale = o.Scale,
+                   .OffsetX = o.OffsetX,
+                   .OffsetY = o.OffsetY,
+                   .Color = o.Color,
+                   .ShowGrid = o.ShowGrid,
+                   .GridLCD = o.GridLCD,
+                   .PaintObjects = o.PaintObjects,
+                   .ShowGuides = o.ShowGuides,
+                   .SingleSelection = o.SingleSelection,
+                   .GridType = int(o.GridType),
+                   .GridX = o.GridX,
+                   .GridY = o.GridY,
+                   .BandHeader = o.BandHeader,
+                   .VIndicator = o.VIndicator,
+                   .HIndicator = o.HIndicator,
+                   .HGuides = o.HGuides,
+                   .VGuides = o.VGuides,
+                   .Columns = o.Columns};
 
     QSet<const TkvxReportComponent *> selected;
     if (o.ShowSelection)
@@ -160,8 +149,8 @@ TkvxSurfaceState kvxSurfaceState(const TkvxPage *page, const QSize &surfaceSize,
 
 QRegion kvxSurfaceDamage(const TkvxSurfaceState &before, const TkvxSurfaceState &after)
 {
-    const QRect all(QPoint(0, 0), after.SurfaceSize);
-    if (!before.Valid || !after.Valid || !sameSettings(before, after) || !sameObjects(before, after))
+    const QRect all(QPoint(0, 0), after.Shown.SurfaceSize);
+    if (!before.Valid || !after.Valid || before.Shown != after.Shown || !sameObjects(before, after))
         return all;
     QRegion damage;
     for (qsizetype i = 0; i < after.Entries.size(); ++i) {

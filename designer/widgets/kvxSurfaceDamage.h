@@ -32,16 +32,21 @@ struct TkvxSurfaceState {
         bool operator==(const Entry &) const = default;
     };
 
-    bool Valid = false;
     // Settings that change every pixel.
-    const TkvxPage *Page = nullptr;
-    QSize SurfaceSize;
-    double Scale = 0, OffsetX = 0, OffsetY = 0;
-    TColor Color = 0;
-    bool ShowGrid = false, GridLCD = false, PaintObjects = false, ShowGuides = false, SingleSelection = false;
-    int GridType = 0;
-    double GridX = 0, GridY = 0, BandHeader = 0, VIndicator = 0, HIndicator = 0;
-    QList<double> HGuides, VGuides, Columns;
+    struct Settings {
+        const TkvxPage *Page = nullptr;
+        QSize SurfaceSize;
+        double Scale = 0, OffsetX = 0, OffsetY = 0;
+        TColor Color = 0;
+        bool ShowGrid = false, GridLCD = false, PaintObjects = false, ShowGuides = false, SingleSelection = false;
+        int GridType = 0;
+        double GridX = 0, GridY = 0, BandHeader = 0, VIndicator = 0, HIndicator = 0;
+        QList<double> HGuides, VGuides, Columns;
+        bool operator==(const Settings &) const = default;
+    };
+
+    bool Valid = false;
+    Settings Shown;
     // Per object, in paint order.
     QList<Entry> Entries;
     // The rubber band, insertion preview, line start and alignment segments.

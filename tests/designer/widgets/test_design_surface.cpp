@@ -392,8 +392,8 @@ TEST_F(Surface, ADragStepRepaintsTheOldAndNewPlaceOnly)
     EXPECT_TRUE(taller.NeedsLayout(after));
     // A change of zoom repaints everything.
     TkvxSurfaceState zoomed = after;
-    zoomed.Scale = 2;
-    EXPECT_EQ(kvxSurfaceDamage(after, zoomed), QRegion(QRect(QPoint(0, 0), after.SurfaceSize)));
+    zoomed.Shown.Scale = 2;
+    EXPECT_EQ(kvxSurfaceDamage(after, zoomed), QRegion(QRect(QPoint(0, 0), after.Shown.SurfaceSize)));
 }
 
 // ---- zoom and scrolling ----
