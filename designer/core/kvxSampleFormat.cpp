@@ -38,12 +38,12 @@ void TkvxSampleFormat::Reset()
     }
 }
 
-void TkvxSampleFormat::SetAsSample(const TkvxCustomMemoView *memo)
+void TkvxSampleFormat::SetAsSample(TkvxCustomMemoView *memo)
 {
     if (!memo)
         return;
     copyLook(*memo, *m_sample, !kvxIsDotMatrixObject(memo));
-    m_sample->SetParentFont(memo->ParentFont());
+    memo->SetParentFont(m_sample->ParentFont());
 }
 
 void TkvxSampleFormat::ApplySample(TkvxCustomMemoView *memo) const

@@ -23,9 +23,10 @@ public:
     // reading order and parent-font choice (the object's own defaults
     // without settings).
     void Reset();
-    // The object's look becomes the sample. The object itself is not
-    // changed: its font stays the one just given to it.
-    void SetAsSample(const TkvxCustomMemoView *memo);
+    // The object's look becomes the sample; the object's font then follows
+    // its parent as the sample's does (taking a font makes a sample stop
+    // following, so a formatted object keeps the font it was given).
+    void SetAsSample(TkvxCustomMemoView *memo);
     // Gives the object the sample's look.
     void ApplySample(TkvxCustomMemoView *memo) const;
     const TkvxMemoView &Sample() const { return *m_sample; }

@@ -118,8 +118,8 @@ TEST_F(SampleFormat, NewTextLooksLikeTheLastFormatted)
     expectSameLook(*system, *formatted);
 }
 
-// Taking the sample leaves the formatted object alone, also when the settings
-// make new text follow its parent's font: its new font is not undone.
+// Taking the sample keeps the font just given to the object, also when the
+// settings make new text follow its parent's font.
 TEST_F(SampleFormat, TakingTheSampleKeepsTheObjectsFont)
 {
     TkvxDesigner settings;
@@ -133,22 +133,39 @@ TEST_F(SampleFormat, TakingTheSampleKeepsTheObjectsFont)
     EXPECT_FALSE(formatted->ParentFont());
 }
 
-TEST_F(SampleFormat, ParentFontTravelsWithTheSample)
+// Formatting a text that followed its band's font makes it keep that font
+// as its own, and new text takes it as its own too.
+TEST_F(SampleFormat, FormattedTextStopsFollowingItsParent)
 {
     TkvxSampleFormat sample;
     auto *follower = new TkvxMemoView(band);
     follower->SetParentFont(true);
     follower->SetHAlign(haBlock);
     sample.SetAsSample(follower);
-    EXPECT_TRUE(sample.Sample().ParentFont());
+    EXPECT_FALSE(follower->ParentFont());
+    EXPECT_TRUE(follower->Font()->SameAs(*band->Font()));
+    EXPECT_FALSE(sample.Sample().ParentFont());
 
+    auto *inserted = new TkvxMemoView(band);
+    sample.ApplySample(inserted);
+    EXPECT_FALSE(inserted->ParentFont());
+    EXPECT_TRUE(inserted->Font()->SameAs(*band->Font()));
+    EXPECT_EQ(inserted->HAlign(), haBlock);
+}
+
+// Before anything is formatted, settings that want text to follow its
+// parent's font give new text its band's font.
+TEST_F(SampleFormat, FreshSampleCanMakeTextFollowItsParent)
+{
+    TkvxDesigner settings;
+    settings.SetMemoParentFont(true);
+    TkvxSampleFormat sample;
     auto *inserted = new TkvxMemoView(band);
     const TkvxFont other = makeFont(QStringLiteral("Arial"), 20, {}, clBlack);
     inserted->SetFont(&other);
     sample.ApplySample(inserted);
     EXPECT_TRUE(inserted->ParentFont());
     EXPECT_TRUE(inserted->Font()->SameAs(*band->Font()));
-    EXPECT_EQ(inserted->HAlign(), haBlock);
 }
 
 TEST_F(SampleFormat, DotMatrixTextKeepsItsFont)
