@@ -234,6 +234,27 @@ TkvxDesignerFactory &designerFactory()
 }
 }
 
+TkvxCustomDesigner *TkvxReport::createDesigner()
+{
+    if (m_designer || !kvxDesignerClass())
+        return nullptr;
+    SetModified(false);
+    m_designer = kvxDesignerClass()(this);
+    return m_designer;
+}
+
+void TkvxReport::DesignReportInPanel(QObject *panel)
+{
+    if (TkvxCustomDesigner *designer = createDesigner())
+        designer->ShowInPanel(panel);
+}
+
+void TkvxReport::DesignReport(bool modal)
+{
+    if (TkvxCustomDesigner *designer = createDesigner())
+        designer->ShowAsWindow(modal);
+}
+
 void kvxRegisterDesignerClass(TkvxDesignerFactory factory)
 {
     designerFactory() = std::move(factory);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QIODevice;
+class QObject;
 class QSettings;
 class TkvxCustomDesigner;
 class TkvxCustomIOTransport;
@@ -98,6 +99,11 @@ public:
     // The open designer, while one is open.
     TkvxCustomDesigner *Designer() const { return m_designer; }
     void SetDesigner(TkvxCustomDesigner *designer) { m_designer = designer; }
+    // Opens a designer of the registered class on this report, inside the
+    // window `panel` or as a window of its own. Nothing happens while a
+    // designer is open or when no designer class is registered.
+    void DesignReportInPanel(QObject *panel);
+    void DesignReport(bool modal = true);
     // The serializer of a load under way, so nested lists share its errors.
     TkvxXMLSerializer *XMLSerializer() const { return m_xmlSerializer; }
     void SetXMLSerializer(TkvxXMLSerializer *serializer) { m_xmlSerializer = serializer; }
@@ -151,6 +157,7 @@ protected:
     void Notification(TkvxComponent *component) override;
 
 private:
+    TkvxCustomDesigner *createDesigner();
     bool CheckPassword();
     void LoadParentReport(const QString &templateName);
     // A plain copy of the tree and values, without loading parent templates.

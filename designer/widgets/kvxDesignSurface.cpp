@@ -417,10 +417,13 @@ void TkvxDesignSurface::wheelEvent(QWheelEvent *event)
     bool consumed = false;
     const QPointF p = toSurface(event->position());
     guarded([&] { consumed = m_ws->MouseWheel(p, event->angleDelta().y(), event->modifiers()); });
-    if (consumed)
-        event->accept();
-    else
-        QAbstractScrollArea::wheelEvent(event);
+    if (!consumed) {
+        // 16 pixels per notch; a touchpad's small deltas add up to notches.
+        const int notches = m_scrollWheel.Add(event->angleDelta().y());
+        if (notches != 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - notches * kvxWheelScrollStep);
+    }
+    event->accept();
 }
 
 void TkvxDesignSurface::keyPressEvent(QKeyEvent *event)

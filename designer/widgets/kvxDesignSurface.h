@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/core/kvxWorkspaceHost.h"
+#include "designer/core/kvxZoom.h"
 #include "designer/widgets/kvxSurfaceDamage.h"
 #include "drawing/kvxPagePainter.h"
 
@@ -113,4 +114,5 @@ private:
     QPointF m_lastPointer;   // viewport pixels
     Qt::KeyboardModifiers m_lastModifiers;
     bool m_inRelayout = false;
+    TkvxWheelAccumulator m_scrollWheel;
 };

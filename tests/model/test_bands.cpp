@@ -351,6 +351,22 @@ public:
     void UpdateInspector() override { ++updates; }
     bool Modified() const override { return false; }
     void SetModified(bool) override {}
+    TkvxReport *Report() const override { return nullptr; }
+    TkvxPage *Page() const override { return nullptr; }
+    void SetPage(TkvxPage *) override {}
+    void Lock() override {}
+    void ReloadPages(int) override {}
+    void ReloadReport() override {}
+    void ReloadObjects(bool) override {}
+    void UpdateDataTree() override {}
+    void UpdatePage() override {}
+    void DisableInspectorUpdate() override {}
+    void EnableInspectorUpdate() override {}
+    void InternalCopy(QIODevice *) override {}
+    void InternalPaste(QIODevice *) override {}
+    bool InternalIsPasteAvailable() override { return false; }
+    void ShowInPanel(QObject *) override {}
+    void ShowAsWindow(bool) override {}
     int updates = 0;
 };
 

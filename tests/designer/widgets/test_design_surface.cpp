@@ -431,10 +431,18 @@ TEST_F(Surface, TheWheelScrollsWhenNoObjectTakesIt)
 {
     const int before = surface->verticalScrollBar()->value();
     const QPoint p = at(300, 600);
-    QWheelEvent wheel(p, vp()->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+    auto wheel = [&](int delta) {
+        QWheelEvent e(p, vp()->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(vp(), &wheel);
-    EXPECT_GT(surface->verticalScrollBar()->value(), before);
+        QApplication::sendEvent(vp(), &e);
+    };
+    wheel(-120);
+    EXPECT_EQ(surface->verticalScrollBar()->value(), before + 16) << "one notch, 16 pixels";
+    for (int i = 0; i < 3; ++i)
+        wheel(-40);   // a touchpad's small steps add up to one notch
+    EXPECT_EQ(surface->verticalScrollBar()->value(), before + 32);
+    wheel(120);
+    EXPECT_EQ(surface->verticalScrollBar()->value(), before + 16);
 }
 
 TEST_F(Surface, HoldingTheButtonPastTheEdgeScrolls)

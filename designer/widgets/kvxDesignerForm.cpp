@@ -1,0 +1,402 @@
+#include "designer/widgets/kvxDesignerForm.h"
+
+#include "designer/core/kvxDesignerWorkspace.h"
+#include "designer/core/kvxPageTabs.h"
+#include "designer/core/kvxSampleFormat.h"
+#include "designer/widgets/kvxDesignSurface.h"
+#include "designer/widgets/kvxDesignerCommands.h"
+#include "designer/widgets/kvxDesignerStatusBar.h"
+#include "designer/widgets/kvxMessages.h"
+#include "model/kvxDataPage.h"
+#include "model/kvxReport.h"
+#include "model/kvxReportPage.h"
+#include "resources/kvxRes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Tool windows that later parts fill; they exist now so the layout stays.
+QDockWidget *toolWindow(QMainWindow *form, const QString &name, const QString &title, int width,
+                        Qt::DockWidgetArea area)
+{
+    auto *dock = new QDockWidget(title, form);
+    dock->setObjectName(name);
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    auto *content = new QWidget(dock);
+    content->setMinimumWidth(width);
+    dock->setWidget(content);
+    form->addDockWidget(area, dock);
+    dock->hide();
+    return dock;
+}
+
+} // namespace
+
+TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
+    : QMainWindow(parent), m_report(report), m_sample(std::make_unique<TkvxSampleFormat>())
+{
+    setObjectName(QStringLiteral("kvxDesignerForm"));
+    createControls();
+    createToolWindows();
+    connectCommands();
+    connectSurface();
+}
+
+TkvxDesignerForm::~TkvxDesignerForm()
+{
+    m_closing = true;
+    // The surface and the selection let go of the tree before it may go.
+    if (m_surface)
+        m_surface->SetPage(nullptr);
+    m_selection.Clear();
+    if (m_report && m_report->Designer() == this)
+        m_report->SetDesigner(nullptr);
+}
+
+void TkvxDesignerForm::createControls()
+{
+    m_commands = new TkvxDesignerCommands(this);
+    // The shortcuts work wherever the focus is inside the designer.
+    addActions(m_commands->Actions());
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_tabs = new QTabBar(central);
+    m_tabs->setObjectName(QStringLiteral("PageTabs"));
+    m_tabs->setMovable(true);
+    m_tabs->setExpanding(false);
+    m_tabs->setDocumentMode(true);
+    layout->addWidget(m_tabs);
+    m_surface = new TkvxDesignSurface(central, &m_selection);
+    m_surface->setObjectName(QStringLiteral("Workspace"));
+    m_surface->viewport()->installEventFilter(this);
+    layout->addWidget(m_surface, 1);
+    setCentralWidget(central);
+
+    m_standardTB = addToolBar(QString());
+    m_standardTB->setObjectName(QStringLiteral("StandardTB"));
+    m_standardTB->setIconSize(QSize(16, 16));
+    static const char *const standardCommands[] = {"NewReportCmd", "OpenCmd", "SaveCmd", "PreviewCmd", nullptr, "NewPageCmd",
+                             "NewDialogCmd", "DeletePageCmd", "PageSettingsCmd", nullptr, "CutCmd", "CopyCmd",
+                             "PasteCmd", nullptr, "UndoCmd", "RedoCmd", nullptr, "GroupCmd", "UngroupCmd", nullptr};
+    for (const char *name : standardCommands) {
+        if (name)
+            m_standardTB->addAction(Command(QString::fromLatin1(name)));
+        else
+            m_standardTB->addSeparator();
+    }
+    m_scaleBox = new QComboBox(m_standardTB);
+    m_scaleBox->setObjectName(QStringLiteral("ScaleCB"));
+    m_scaleBox->setEditable(true);
+    m_scaleBox->setInsertPolicy(QComboBox::NoInsert);
+    m_scaleBox->setMinimumWidth(80);
+    m_standardTB->addWidget(m_scaleBox);
+
+    m_status = new TkvxDesignerStatusBar(this);
+    setStatusBar(m_status);
+}
+
+void TkvxDesignerForm::createToolWindows()
+{
+    m_inspectorDock = toolWindow(this, QStringLiteral("kvxObjectInspector"), kvxResources().Get(2000), 159,
+                                 Qt::LeftDockWidgetArea);
+    m_reportTreeDock = toolWindow(this, QStringLiteral("kvxReportTreeForm"), kvxResources().Get(2200), 159,
+                                  Qt::LeftDockWidgetArea);
+    m_dataTreeDock = toolWindow(this, QStringLiteral("kvxDataTreeForm"), kvxResources().Get(2395), 143,
+                                Qt::RightDockWidgetArea);
+    const struct {
+        const char *Command;
+        QDockWidget *Dock;
+    } windows[] = {{"InspectorTBCmd", m_inspectorDock},
+                   {"ReportTreeTBCmd", m_reportTreeDock},
+                   {"DataTreeTBCmd", m_dataTreeDock}};
+    for (const auto &w : windows) {
+        QAction *action = Command(QString::fromLatin1(w.Command));
+        QDockWidget *dock = w.Dock;
+        connect(action, &QAction::toggled, dock, &QWidget::setVisible);
+        connect(dock, &QDockWidget::visibilityChanged, action, [action, dock] {
+            action->setChecked(dock->isVisible());
+        });
+    }
+    Command(QStringLiteral("StandardTBCmd"))->setChecked(true);
+    connect(Command(QStringLiteral("StandardTBCmd")), &QAction::toggled, m_standardTB, &QWidget::setVisible);
+}
+
+QAction *TkvxDesignerForm::Command(const QString &name) const
+{
+    return m_commands->Action(name);
+}
+
+QList<TkvxComponent *> TkvxDesignerForm::Objects() const
+{
+    return m_surface->Workspace().Objects();
+}
+
+// ---- Opening ----
+
+void TkvxDesignerForm::ShowInPanel(QObject *panel)
+{
+    auto *host = qobject_cast<QWidget *>(panel);
+    m_parentForm = host ? host->window() : nullptr;
+    FormShow();
+}
+
+void TkvxDesignerForm::ShowAsWindow(bool modal)
+{
+    FormShow();
+    if (!modal) {
+        show();
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+    loop.exec();
+}
+
+void TkvxDesignerForm::FormShow()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_scaleBox->clear();
+    for (const char *item : {"25%", "50%", "75%", "100%", "150%", "200%"})
+        m_scaleBox->addItem(QString::fromLatin1(item));
+    m_scaleBox->addItem(kvxResources().Get(QStringLiteral("zmPageWidth")));
+    m_scaleBox->addItem(kvxResources().Get(QStringLiteral("zmWholePage")));
+    m_standardTB->setWindowTitle(kvxResources().Get(2349));
+    m_scaleBox->setToolTip(kvxHintText(2370));
+    SetUnits(m_units);
+    SetScale(1);
+    ReloadReport();
+}
+
+// ---- The report and its pages ----
+
+void TkvxDesignerForm::ReloadReport()
+{
+    if (!m_report)
+        return;
+    if (m_report->PagesCount() == 0) {
+        auto *data = new TkvxDataPage(m_report);
+        data->SetName(QStringLiteral("Data"));
+        auto *page = new TkvxReportPage(m_report);
+        page->SetName(QStringLiteral("Page1"));
+        page->SetDefaults();
+    }
+    m_report->CheckDataPage();
+    ReloadPages(-2);
+    m_undo.ClearUndo();
+    SetModified(false);
+}
+
+void TkvxDesignerForm::ReloadPages(int index)
+{
+    m_reloadingTabs = true;
+    while (m_tabs->count() > 0)
+        m_tabs->removeTab(0);
+    for (const QString &text : kvxPageTabTexts(m_report))
+        m_tabs->addTab(text);
+    for (int i = 0; i < m_report->PagesCount(); ++i)
+        if (TkvxPage *page = m_report->Pages(i))
+            page->SetIsDesigning(true);
+    m_reloadingTabs = false;
+    m_currentTab = -1;
+    const int shown = kvxReloadPagesTarget(m_report, index);
+    SetPage(shown >= 0 ? m_report->Pages(shown) : nullptr);
+}
+
+void TkvxDesignerForm::SetPage(TkvxPage *page)
+{
+    if (m_currentTab >= 0)
+        storeScrollPosition(m_currentTab);
+    m_page = page;
+    const int tab = page ? int(m_report->Objects().indexOf(page)) + 1 : 0;
+    m_reloadingTabs = true;
+    if (tab >= 0 && tab < m_tabs->count())
+        m_tabs->setCurrentIndex(tab);
+    m_reloadingTabs = false;
+    m_currentTab = tab;
+    m_surface->setVisible(page != nullptr);
+    auto &ws = m_surface->Workspace();
+    if (kvxCast<TkvxReportPage>(page)) {
+        ws.SetColor(clWhite);
+        SetUnits(m_oldUnits);
+    } else if (kvxCast<TkvxDataPage>(page)) {
+        const TkvxDesignerUnits keep = m_oldUnits;
+        SetUnits(duPixels);
+        m_oldUnits = keep;
+        ws.SetGridType(gtNone);
+        ws.SetGridX(m_gridSize[3]);
+        ws.SetGridY(m_gridSize[3]);
+    } else if (page) {
+        m_report->Errors().Add(QStringLiteral("Page object is not page"));
+        m_page = nullptr;
+    }
+    m_surface->SetPage(m_page);
+    if (kvxCast<TkvxDataPage>(m_page))
+        m_surface->SetPageDimensions(kvxRoundToInt(m_page->Width()), kvxRoundToInt(m_page->Height()), QMargins());
+    if (m_page && isVisible())
+        m_surface->setFocus();
+    RefreshCommandStates();
+    HandleSelectionChanged(TkvxSender::Form);
+    ReloadObjects(true);
+    restoreScrollPosition(tab);
+}
+
+void TkvxDesignerForm::ReloadObjects(bool resetSelection)
+{
+    m_locked = false;
+    auto &ws = m_surface->Workspace();
+    if (m_surface->Page() != m_page)
+        m_surface->SetPage(m_page);
+    if (resetSelection) {
+        m_selection.Clear();
+        if (m_page)
+            m_selection.Add(m_page);
+    }
+    ws.EnableUpdate();
+    ws.AdjustBands(false);
+    m_surface->UpdateSurface();
+    EnableInspectorUpdate();
+    if (resetSelection)
+        HandleSelectionChanged(TkvxSender::Form);
+}
+
+void TkvxDesignerForm::Lock()
+{
+    // Whatever points into the tree lets go before the tree is replaced.
+    m_locked = true;
+    m_surface->Workspace().CancelDrag();
+    m_surface->Workspace().SetInsertion(nullptr);
+    m_selection.Clear();
+    m_surface->SetPage(nullptr);
+    m_surface->Workspace().DisableUpdate();
+    DisableInspectorUpdate();
+}
+
+void TkvxDesignerForm::UpdatePage()
+{
+    m_surface->UpdateSurface();
+}
+
+void TkvxDesignerForm::tabChosen(int index)
+{
+    if (m_reloadingTabs || index < 0)
+        return;
+    const int tab = kvxResolveTab(index, m_tabs->count());
+    if (tab != index) {
+        // Back to the allowed tab, or to the one shown when there is none.
+        m_tabs->setCurrentIndex(tab >= 0 ? tab : m_currentTab);
+        return;
+    }
+    SetPage(tab == 0 ? nullptr : m_report->Pages(tab - 1));
+}
+
+void TkvxDesignerForm::tabMoved(int from, int to)
+{
+    if (m_reloadingTabs)
+        return;
+    if (!kvxCanMoveTab(from, to)) {
+        // The script tab and the first page stay where they are.
+        m_reloadingTabs = true;
+        m_tabs->moveTab(to, from);
+        m_reloadingTabs = false;
+        return;
+    }
+    m_report->MoveObject(from - 1, to - 1);
+    m_currentTab = m_tabs->currentIndex();
+    HandleModify(TkvxSender::Form);
+}
+
+void TkvxDesignerForm::storeScrollPosition(int tab)
+{
+    m_pagePositions.Store(tab, m_surface->horizontalScrollBar()->value(), m_surface->verticalScrollBar()->value());
+}
+
+void TkvxDesignerForm::restoreScrollPosition(int tab)
+{
+    if (const std::optional<QPoint> p = m_pagePositions.Position(tab)) {
+        m_surface->verticalScrollBar()->setValue(p->y());
+        m_surface->horizontalScrollBar()->setValue(p->x());
+    }
+}
+
+// ---- Clipboard of the in-place editors ----
+
+void TkvxDesignerForm::InternalCopy(QIODevice *buffer)
+{
+    m_surface->Workspace().InternalCopy(buffer);
+}
+
+void TkvxDesignerForm::InternalPaste(QIODevice *buffer)
+{
+    m_surface->Workspace().InternalPaste(buffer);
+}
+
+bool TkvxDesignerForm::InternalIsPasteAvailable()
+{
+    return m_surface->Workspace().InternalIsPasteAvailable();
+}
+
+// ---- Changes ----
+
+void TkvxDesignerForm::SetModified(bool value)
+{
+    if (m_closing)
+        return;
+    m_modified = value;
+    if (value && m_report)
+        m_report->SetModified(true);
+    if (m_report)
+        m_undo.AddUndo(m_report);
+    m_undo.ClearRedo();
+    Command(QStringLiteral("SaveCmd"))->setEnabled(m_modified);
+    if (m_modifiedBy != TkvxSender::Form)
+        RefreshCommandStates();
+    if (m_modifiedBy == TkvxSender::Inspector && m_page && m_selection.Count() > 0
+        && m_selection[0] == static_cast<TkvxPersistent *>(m_page)) {
+        // A renamed page shows its new name on its tab.
+        const bool lock = m_lockSelectionChanged;
+        m_lockSelectionChanged = true;
+        ReloadPages(int(m_report->Objects().indexOf(m_page)));
+        m_lockSelectionChanged = lock;
+    }
+    if (m_modifiedBy != TkvxSender::Surface && !m_locked) {
+        m_surface->Workspace().AdjustBands(false);
+        m_surface->UpdateSurface();
+    }
+    if (m_modifiedBy != TkvxSender::Inspector)
+        UpdateInspector();
+    m_modifiedBy = TkvxSender::None;
+}
+
+void TkvxDesignerForm::HandleModify(TkvxSender sender)
+{
+    m_modifiedBy = sender;
+    SetModified(true);
+}
+
+void TkvxDesignerForm::HandleSelectionChanged(TkvxSender sender)
+{
+    if (m_lockSelectionChanged)
+        return;
+    if (sender != TkvxSender::Surface)
+        m_surface->UpdateSurface();
+    if (sender != TkvxSender::Inspector)
+        UpdateInspector();
+    RefreshCommandStates();
+}

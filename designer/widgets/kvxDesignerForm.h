@@ -1,0 +1,176 @@
+#pragma once
+
+#include "designer/core/kvxDesignerSettings.h"
+#include "designer/core/kvxDesignerUnits.h"
+#include "designer/core/kvxPageTabs.h"
+#include "designer/core/kvxZoom.h"
+#include "designer/core/kvxSelection.h"
+#include "designer/core/kvxUndoBuffer.h"
+#include "model/kvxCustomDesigner.h"
+#include "model/kvxGeometry.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QDockWidget;
+class QTabBar;
+class QToolBar;
+class TkvxComponent;
+class TkvxDesignSurface;
+class TkvxDesignerCommands;
+class TkvxDesignerStatusBar;
+class TkvxSampleFormat;
+
+// The editor of one report: the page tabs, the design surface, the commands
+// with their toolbars, the tool windows and the status bar. Every change of
+// the report, whoever makes it, passes SetModified: one undo snapshot, the
+// modified flag, and a refresh of the views that did not make it.
+class TkvxDesignerForm : public QMainWindow, public TkvxCustomDesigner
+{
+    Q_OBJECT
+public:
+    // Which view reported a change or a selection.
+    enum class TkvxSender { None, Form, Surface, Inspector, ReportTree };
+
+    explicit TkvxDesignerForm(TkvxReport *report, QWidget *parent = nullptr);
+    ~TkvxDesignerForm() override;
+
+    // ---- The model's view of the designer ----
+    TkvxReport *Report() const override { return m_report; }
+    bool Modified() const override { return m_modified; }
+    void SetModified(bool value) override;
+    TkvxPage *Page() const override { return m_page; }
+    void SetPage(TkvxPage *page) override;
+    void Lock() override;
+    void ReloadPages(int index) override;
+    void ReloadReport() override;
+    void ReloadObjects(bool resetSelection) override;
+    void UpdateDataTree() override {}
+    void UpdatePage() override;
+    void UpdateInspector() override {}
+    void DisableInspectorUpdate() override { m_inspectorLock = true; }
+    void EnableInspectorUpdate() override { m_inspectorLock = false; }
+    bool InspectorLock() const { return m_inspectorLock; }
+    void InternalCopy(QIODevice *buffer) override;
+    void InternalPaste(QIODevice *buffer) override;
+    bool InternalIsPasteAvailable() override;
+    void ShowInPanel(QObject *panel) override;
+    void ShowAsWindow(bool modal) override;
+
+    // Runs once when the designer opens: attaches the report and shows a page.
+    void FormShow();
+    bool CheckOp(TkvxDesignerRestriction restriction) const { return kvxDesignerAllows(restriction); }
+
+    // All objects of the page shown, then the report, then the page.
+    QList<TkvxComponent *> Objects() const;
+    TkvxSelectedObjectsList &SelectedObjects() { return m_selection; }
+    TkvxDesignSurface *Workspace() const { return m_surface; }
+    TkvxDesignerCommands *Commands() const { return m_commands; }
+    QAction *Command(const QString &name) const;
+    QTabBar *PageTabs() const { return m_tabs; }
+    QComboBox *ScaleBox() const { return m_scaleBox; }
+    TkvxDesignerStatusBar *Status() const { return m_status; }
+    QDockWidget *InspectorDock() const { return m_inspectorDock; }
+    QDockWidget *ReportTreeDock() const { return m_reportTreeDock; }
+    QDockWidget *DataTreeDock() const { return m_dataTreeDock; }
+    QToolBar *StandardToolBar() const { return m_standardTB; }
+    TkvxSampleFormat &SampleFormat() const { return *m_sample; }
+    const TkvxUndoBuffer &UndoBuffer() const { return m_undo; }
+    // The file-name part of the report's file, or "Untitled." and the
+    // template extension.
+    QString ReportFileTitle() const;
+    static QString TemplateExt();
+    // The host window when the designer lives in one.
+    QWidget *ParentForm() const { return m_parentForm; }
+
+    // ---- Zoom, units, grid ----
+    double Scale() const { return m_scale; }
+    void SetScale(double value);
+    // Applies what the scale box holds (an item or typed text).
+    void ApplyScaleText(int itemIndex, const QString &text);
+    TkvxDesignerUnits Units() const { return m_units; }
+    void SetUnits(TkvxDesignerUnits value);
+    double GridSize(int which) const { return m_gridSize[qBound(0, which - 1, 3)]; }
+    void SetGridSize(int which, double value);
+    bool ShowGrid() const { return m_showGrid; }
+    void SetShowGrid(bool value);
+    bool GridAlign() const { return m_gridAlign; }
+    void SetGridAlign(bool value);
+    bool EditAfterInsert() const { return m_editAfterInsert; }
+    void SetEditAfterInsert(bool value) { m_editAfterInsert = value; }
+    TkvxPoint GetDefaultObjectSize() const;
+
+    // ---- What the views report ----
+    void HandleModify(TkvxSender sender);
+    void HandleSelectionChanged(TkvxSender sender);
+    void HandleInsert();
+    void HandleNotifyPosition(const TkvxRect &rect);
+    void RefreshCommandStates();
+
+    // ---- Commands ----
+    void SelectAll();
+    void DeleteSelection();
+    void EditSelectedObject();
+    void SwitchToCodeWindow() { SetPage(nullptr); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createControls();
+    void createToolWindows();
+    void connectCommands();
+    void connectSurface();
+    void tabChosen(int index);
+    void tabMoved(int from, int to);
+    void storeScrollPosition(int tab);
+    void restoreScrollPosition(int tab);
+    void updatePageDimensions();
+    void refreshPasteState();
+    bool closeQuery();
+    void formClose();
+
+    TkvxReport *m_report;
+    QPointer<QWidget> m_parentForm;
+    TkvxDesignerCommands *m_commands = nullptr;
+    TkvxDesignSurface *m_surface = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QComboBox *m_scaleBox = nullptr;
+    QToolBar *m_standardTB = nullptr;
+    TkvxDesignerStatusBar *m_status = nullptr;
+    QDockWidget *m_inspectorDock = nullptr;
+    QDockWidget *m_reportTreeDock = nullptr;
+    QDockWidget *m_dataTreeDock = nullptr;
+
+    TkvxSelectedObjectsList m_selection;
+    TkvxUndoBuffer m_undo;
+    std::unique_ptr<TkvxSampleFormat> m_sample;
+    TkvxPage *m_page = nullptr;
+    bool m_modified = false;
+    bool m_inspectorLock = false;
+    bool m_shown = false;
+    bool m_closing = false;
+    bool m_lockSelectionChanged = false;
+    bool m_updatingControls = false;
+    bool m_locked = false;
+    TkvxSender m_modifiedBy = TkvxSender::None;
+
+    double m_scale = 1;
+    TkvxDesignerUnits m_units = duCM;
+    TkvxDesignerUnits m_oldUnits = duCM;
+    double m_gridSize[4] = {0.1, 0.1, 4, 4};
+    bool m_showGrid = true;
+    bool m_gridAlign = true;
+    bool m_editAfterInsert = true;
+    TkvxPagePositions m_pagePositions;
+    int m_currentTab = -1;
+    bool m_reloadingTabs = false;
+    TkvxWheelAccumulator m_zoomWheel;
+};

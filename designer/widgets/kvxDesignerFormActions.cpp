@@ -1,0 +1,271 @@
+// The designer form's commands and the events of its surface.
+#include "designer/widgets/kvxDesignerForm.h"
+
+#include "designer/core/kvxCommandStates.h"
+#include "designer/core/kvxDesignerWorkspace.h"
+#include "designer/core/kvxSampleFormat.h"
+#include "designer/core/kvxSelectCommands.h"
+#include "designer/core/kvxStatusTexts.h"
+#include "designer/widgets/kvxDesignSurface.h"
+#include "designer/widgets/kvxDesignerCommands.h"
+#include "designer/widgets/kvxDesignerStatusBar.h"
+#include "designer/widgets/kvxMessages.h"
+#include "model/kvxDataPage.h"
+#include "model/kvxLineView.h"
+#include "model/kvxMemoView.h"
+#include "model/kvxReport.h"
+#include "model/kvxReportPage.h"
+#include "resources/kvxRes.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTabBar>
+
+void TkvxDesignerForm::connectCommands()
+{
+    auto on = [this](const char *name, auto slot) {
+        connect(Command(QString::fromLatin1(name)), &QAction::triggered, this, slot);
+    };
+    on("SelectAllCmd", [this] { SelectAll(); });
+    on("DeleteCmd", [this] { DeleteSelection(); });
+    on("EditCmd", [this] { EditSelectedObject(); });
+    on("ExitCmd", [this] { (m_parentForm ? m_parentForm.data() : static_cast<QWidget *>(this))->close(); });
+    // Commands whose work comes with later parts of the designer stay
+    // disabled until then.
+    for (const char *name : {"UndoCmd", "RedoCmd", "CutCmd", "CopyCmd", "CopyContentCmd", "PasteCmd", "GroupCmd",
+                             "UngroupCmd", "FindCmd", "ReplaceCmd", "FindNextCmd", "BringToFrontCmd",
+                             "SendToBackCmd", "SelectAllOfTypeCmd"})
+        Command(QString::fromLatin1(name))->setEnabled(false);
+
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { tabChosen(index); });
+    connect(m_tabs, &QTabBar::tabMoved, this, [this](int from, int to) { tabMoved(from, to); });
+    connect(m_scaleBox, &QComboBox::activated, this,
+            [this](int index) { ApplyScaleText(index, m_scaleBox->itemText(index)); });
+    connect(m_status, &TkvxDesignerStatusBar::UnitsDoubleClicked, this, [this] {
+        const TkvxDesignerUnits next = kvxNextUnits(m_units, m_surface->Workspace().GridType());
+        if (next != m_units) {
+            SetUnits(next);
+            m_oldUnits = next;
+        }
+    });
+    // Paste follows the clipboard instead of asking it on a timer.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { refreshPasteState(); });
+}
+
+void TkvxDesignerForm::connectSurface()
+{
+    TkvxDesignerWorkspace &ws = m_surface->Workspace();
+    m_surface->OnModify = [this] { HandleModify(TkvxSender::Surface); };
+    ws.OnSelectionChanged = [this] { HandleSelectionChanged(TkvxSender::Surface); };
+    ws.OnInsert = [this] { HandleInsert(); };
+    ws.OnEdit = [this] { EditSelectedObject(); };
+    ws.OnNotifyPosition = [this](const TkvxRect &r) { HandleNotifyPosition(r); };
+    ws.OnSubreportsDeleted = [this] { ReloadPages(int(m_report->Objects().indexOf(m_page))); };
+    connect(m_surface, &TkvxDesignSurface::ScaleChanged, this, [this](double scale) {
+        m_scale = scale;
+        m_scaleBox->setEditText(kvxScaleText(scale));
+    });
+}
+
+// ---- Inserting ----
+
+void TkvxDesignerForm::HandleInsert()
+{
+    TkvxDesignerWorkspace &ws = m_surface->Workspace();
+    const TkvxInsertion ins = ws.Insertion();
+    auto selectTool = [&] {
+        ws.SetInsertion(nullptr);
+        ws.SetTool(dtSelect);
+    };
+    if (!CheckOp(drDontInsertObject) || ins.Top < 0) {
+        selectTool();
+        return;
+    }
+    if (!ins.ComponentClass || (ins.Width == 0 && ins.Height == 0) || !m_page)
+        return;
+    TkvxComponent *object = TkvxComponent::CreateDesigning(ins.ComponentClass, m_page, ins.Flags);
+    if (!object)
+        return;
+    object->SetBounds(ins.Left, ins.Top, ins.Width, ins.Height);
+    object->CreateUniqueName(m_report);
+    if (!kvxCast<TkvxCustomLineView>(object) && ws.Tool() != dtText)
+        selectTool();
+    if (auto *memo = kvxCast<TkvxCustomMemoView>(object)) {
+        m_sample->ApplySample(memo);
+        if (kvxCast<TkvxDataPage>(m_page))
+            memo->SetWysiwyg(false);
+    }
+    // A container that holds the whole new object adopts it.
+    for (TkvxComponent *c : Objects()) {
+        if (c == object || !c->kvComponentStyle().Contains(csContainer))
+            continue;
+        if (ins.Left >= c->AbsLeft() && ins.Top >= c->AbsTop() && ins.Left + ins.Width <= c->AbsLeft() + c->Width()
+            && ins.Top + ins.Height <= c->AbsTop() + c->Height()) {
+            c->ContainerAdd(object);
+            break;
+        }
+    }
+    // Selected first: stacking gives the selection the band under it.
+    m_selection.Clear();
+    m_selection.Add(object);
+    ws.AdjustBands(true);
+    if (TkvxDesigner *settings = kvxDesignerComp(); settings && settings->OnInsertObject)
+        settings->OnInsertObject(object);
+    HandleModify(TkvxSender::Form);
+    HandleSelectionChanged(TkvxSender::Form);
+    if (m_editAfterInsert)
+        EditSelectedObject();
+}
+
+// ---- Commands ----
+
+void TkvxDesignerForm::SelectAll()
+{
+    if (m_page && kvxSelectAll(m_selection, m_page)) {
+        m_surface->Workspace().AnnounceSelection();
+        HandleSelectionChanged(TkvxSender::Form);
+    }
+}
+
+void TkvxDesignerForm::DeleteSelection()
+{
+    if (!m_page)
+        return;
+    const QString refused = kvxDeleteSelected(m_surface->Workspace());
+    if (!refused.isEmpty())
+        kvxShowErrorMsg(refused);
+}
+
+void TkvxDesignerForm::EditSelectedObject()
+{
+    // The component editors arrive with the object inspector; until then
+    // no object has an editor dialog.
+}
+
+void TkvxDesignerForm::RefreshCommandStates()
+{
+    m_updatingControls = true;
+    TkvxCommandContext context;
+    context.Selected = m_selection.List();
+    context.Page = m_page;
+    context.ReportPagesCount = m_report ? m_report->PagesCount() : 0;
+    context.DotMatrixReport = m_report && m_report->DotMatrixReport();
+    context.ReportInherits = m_report && !m_report->ParentReport().isEmpty();
+    context.Modified = m_modified;
+    context.UndoCount = m_undo.UndoCount();
+    context.RedoCount = m_undo.RedoCount();
+    context.ObjectsCount = int(Objects().size());
+    const TkvxCommandStates states = kvxCommandStates(context);
+    const TkvxCommandEnabling &on = states.Enabled;
+    auto enable = [this](const char *name, bool value) { Command(QString::fromLatin1(name))->setEnabled(value); };
+    enable("PageSettingsCmd", on.PageSettings);
+    enable("DeletePageCmd", on.DeletePage);
+    enable("SaveCmd", on.Save);
+    enable("DeleteCmd", on.Delete);
+    enable("SelectAllCmd", on.SelectAll);
+    enable("EditCmd", on.Edit);
+    m_scaleBox->setEnabled(on.ScaleBox);
+    m_status->SetDescription(states.Values.Description);
+    m_updatingControls = false;
+    refreshPasteState();
+}
+
+void TkvxDesignerForm::refreshPasteState()
+{
+    // Pasting arrives with the designer clipboard; until then only the code
+    // tab could paste, and it cannot be entered in this program.
+    Command(QStringLiteral("PasteCmd"))->setEnabled(false);
+}
+
+void TkvxDesignerForm::HandleNotifyPosition(const TkvxRect &rect)
+{
+    const TkvxDesignerWorkspace &ws = m_surface->Workspace();
+    TkvxPositionState state;
+    state.Mode = ws.Mode1();
+    state.MouseDown = ws.IsMouseDown();
+    state.PageSelected = m_selection.Count() > 0 && m_selection[0] == static_cast<TkvxPersistent *>(m_page);
+    const TkvxRect units = kvxPositionToUnits(rect, m_units, ws.Mode1() == TkvxDesignMode1::dmScale);
+    const TkvxPositionTexts texts = kvxPositionTexts(units, state, QLocale());
+    m_status->SetCoordinates(texts.First, texts.Second, texts.Third);
+}
+
+// ---- Keys and closing ----
+
+QString TkvxDesignerForm::TemplateExt()
+{
+    // The settings may give the extension with its dot.
+    if (TkvxDesigner *settings = kvxDesignerComp()) {
+        QString ext = settings->TemplatesExt();
+        if (ext.size() > 1 && ext.startsWith(QLatin1Char('.')))
+            ext.remove(0, 1);
+        return ext;
+    }
+    return QStringLiteral("kv3");
+}
+
+QString TkvxDesignerForm::ReportFileTitle() const
+{
+    const QString name = m_report ? QFileInfo(m_report->FileName()).fileName() : QString();
+    return name.isEmpty() ? QStringLiteral("Untitled.") + TemplateExt() : name;
+}
+
+void TkvxDesignerForm::keyPressEvent(QKeyEvent *event)
+{
+    // The script tab stays closed to the key as it is to the mouse.
+    if (event->key() == Qt::Key_E && event->modifiers() == Qt::ControlModifier) {
+        if (CheckOp(drDontEditReportScript))
+            SwitchToCodeWindow();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TkvxDesignerForm::closeQuery()
+{
+    if (m_report) {
+        if (TkvxDesigner *settings = kvxDesignerComp(); settings && !settings->CloseQuery())
+            return true;
+    }
+    if (!m_modified || !CheckOp(drDontSaveReport))
+        return true;
+    const QString text = kvxResources().Get(QStringLiteral("dsSaveChangesTo")) + QLatin1Char(' ')
+                         + ReportFileTitle() + QLatin1Char('?');
+    switch (kvxShowConfirmMsg(text)) {
+    case QMessageBox::Yes:
+        // Saving arrives with the file commands: until then Yes cannot save,
+        // so the designer stays open and the report stays modified.
+        return false;
+    case QMessageBox::No:
+        SetModified(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TkvxDesignerForm::closeEvent(QCloseEvent *event)
+{
+    if (!closeQuery()) {
+        event->ignore();
+        return;
+    }
+    formClose();
+    event->accept();
+}
+
+void TkvxDesignerForm::formClose()
+{
+    m_closing = true;
+    m_surface->SetPage(nullptr);
+    m_selection.Clear();
+    if (m_report) {
+        m_report->SetModified(m_modified);
+        if (m_report->Designer() == this)
+            m_report->SetDesigner(nullptr);
+    }
+}

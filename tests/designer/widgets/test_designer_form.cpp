@@ -1,0 +1,257 @@
+// The designer form driven as a user drives it: QTest keys and mouse on the
+// real widgets, the report checked afterwards.
+
+#include "designer/core/kvxDesignerSettings.h"
+#include "designer/core/kvxDesignerWorkspace.h"
+#include "designer/widgets/kvxDesignSurface.h"
+#include "designer/widgets/kvxDesignerCommands.h"
+#include "designer/widgets/kvxDesignerForm.h"
+#include "designer/widgets/kvxDesignerStatusBar.h"
+#include "designer/widgets/kvxMessages.h"
+#include "drawing/kvxPaint.h"
+#include "model/kvxBands.h"
+#include "model/kvxDataPage.h"
+#include "model/kvxMemoView.h"
+#include "model/kvxRegistration.h"
+#include "model/kvxReport.h"
+#include "model/kvxReportPage.h"
+#include "resources/kvxRes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+void prepare()
+{
+    static const bool done = [] {
+        for (const char *file : {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                                 "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"})
+            EXPECT_GE(QFontDatabase::addApplicationFont(QString::fromLatin1(file)), 0) << file;
+        kvxInstallDrawing();
+        kvxLoadBuiltinStrings();
+        kvxRegisterReportClasses();
+        return true;
+    }();
+    (void)done;
+}
+
+QByteArray saved(TkvxReport &report)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    report.SaveToStream(&buffer);
+    return bytes;
+}
+
+class DesignerForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        prepare();
+        kvxSetMessageRunner([this](QMessageBox::Icon, const QString &, const QString &text,
+                                   QMessageBox::StandardButtons) {
+            questions.append(text);
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        kvxSetMessageRunner(nullptr);
+    }
+
+    void open(const QString &file = QString())
+    {
+        if (!file.isEmpty())
+            ASSERT_TRUE(report.LoadFromFile(file));
+        form = std::make_unique<TkvxDesignerForm>(&report);
+        report.SetDesigner(form.get());
+        form->resize(1000, 760);
+        form->FormShow();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+    }
+
+    TkvxDesignerWorkspace &ws() { return form->Workspace()->Workspace(); }
+    QWidget *vp() { return form->Workspace()->viewport(); }
+    QPoint at(double x, double y)
+    {
+        const double s = form->Workspace()->Scale();
+        return form->Workspace()->SurfaceOrigin() + QPoint(kvxRoundToInt(x * s), kvxRoundToInt(y * s));
+    }
+    void click(const QPoint &p, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QMouseEvent move(QEvent::MouseMove, p, vp()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, m);
+        QApplication::sendEvent(vp(), &move);
+        QTest::mouseClick(vp(), Qt::LeftButton, m, p);
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key(k), m);
+    }
+    int selectedCount() const { return form->SelectedObjects().Count(); }
+    QList<TkvxMemoView *> memos()
+    {
+        QList<TkvxMemoView *> result;
+        for (TkvxComponent *c : report.AllObjects())
+            if (auto *m = kvxCast<TkvxMemoView>(c))
+                result.append(m);
+        return result;
+    }
+
+    TkvxReport report;
+    std::unique_ptr<TkvxDesignerForm> form;
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+};
+
+TEST_F(DesignerForm, AReportWithoutPagesGetsADataPageAndAFirstPage)
+{
+    open();
+    ASSERT_EQ(report.PagesCount(), 2);
+    EXPECT_TRUE(kvxCast<TkvxDataPage>(report.Pages(0)));
+    EXPECT_EQ(report.Pages(0)->Name(), QStringLiteral("Data"));
+    EXPECT_EQ(report.Pages(1)->Name(), QStringLiteral("Page1"));
+    QTabBar *tabs = form->PageTabs();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), kvxResources().Get(QStringLiteral("dsCode")));
+    EXPECT_EQ(tabs->tabText(1), kvxResources().Get(QStringLiteral("dsData")));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Page1"));
+    EXPECT_EQ(form->Page(), report.Pages(1));
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), 1) << "loading stores the first snapshot";
+    EXPECT_FALSE(form->Command(QStringLiteral("UndoCmd"))->isEnabled());
+    EXPECT_FALSE(form->Command(QStringLiteral("SaveCmd"))->isEnabled());
+}
+
+TEST_F(DesignerForm, ScriptTabIsBarredByTheRestriction)
+{
+    TkvxDesigner settings;
+    settings.SetRestrictions({drDontEditReportScript});
+    open();
+    form->PageTabs()->setCurrentIndex(0);
+    EXPECT_EQ(form->PageTabs()->currentIndex(), 1) << "the data page's tab instead";
+    EXPECT_TRUE(kvxCast<TkvxDataPage>(form->Page()));
+    EXPECT_EQ(form->Units(), duPixels) << "the data page is laid out in pixels";
+    // Ctrl+E obeys the same restriction.
+    form->PageTabs()->setCurrentIndex(2);
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(form->Page(), report.Pages(1));
+    EXPECT_EQ(form->Units(), duCM) << "the user's units come back on a report page";
+}
+
+TEST_F(DesignerForm, EditingTheReceiptByKeysAndMouseRoundTrips)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    const int before = int(memos().size());
+    form->Workspace()->setFocus();
+
+    // A click on one object of the title, Ctrl+A takes all of its band,
+    // Ctrl+Right nudges them by one pixel: one change, one snapshot.
+    auto *shopName = kvxCast<TkvxMemoView>(report.FindObject(QStringLiteral("ShopName")));
+    ASSERT_TRUE(shopName);
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    ASSERT_EQ(selectedCount(), 1);
+    EXPECT_EQ(form->SelectedObjects()[0], shopName);
+    QTest::keyClick(vp(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selectedCount(), shopName->Parent()->Objects().size());
+    const double left = shopName->Left();
+    QTest::keyClick(vp(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(shopName->Left(), left + 1);
+    EXPECT_TRUE(form->Modified());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), 2);
+    EXPECT_TRUE(form->Command(QStringLiteral("SaveCmd"))->isEnabled());
+
+    // A text object drawn with the text tool at a click in the summary band.
+    ws().SetTool(dtText);
+    TkvxComponent *summary = report.FindObject(QStringLiteral("ReportSummary1"));
+    ASSERT_TRUE(summary);
+    click(at(summary->AbsLeft() + 10, summary->AbsTop() + summary->Height() - 20));
+    ASSERT_EQ(memos().size(), before + 1);
+    EXPECT_EQ(ws().Tool(), dtText) << "the text tool stays pressed";
+
+    // Delete one object by the command.
+    ws().SetTool(dtSelect);
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    ASSERT_EQ(selectedCount(), 1);
+    const int snapshots = form->UndoBuffer().UndoCount();
+    form->Command(QStringLiteral("DeleteCmd"))->trigger();
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 1);
+    EXPECT_FALSE(report.FindObject(QStringLiteral("ShopName")));
+
+    // What is saved loads back to the same report.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("edited.kv3"));
+    ASSERT_TRUE(report.SaveToFile(file));
+    TkvxReport back;
+    ASSERT_TRUE(back.LoadFromFile(file));
+    EXPECT_EQ(saved(back), saved(report));
+    EXPECT_FALSE(back.FindObject(QStringLiteral("ShopName")));
+}
+
+TEST_F(DesignerForm, ZoomFromTheScaleBoxAndTheWheel)
+{
+    open();
+    struct Case {
+        const char *Typed;
+        double Scale;
+    } cases[] = {{"150%", 1.5}, {" 7 5 %", 0.75}, {"37,5", 0.375}, {"-50", 0.375}, {"0", 0.375},
+                 {"abc", 0.375}, {"5000", 20}};
+    for (const Case &c : cases) {
+        form->ApplyScaleText(-1, QString::fromUtf8(c.Typed));
+        EXPECT_DOUBLE_EQ(form->Scale(), c.Scale) << c.Typed;
+    }
+    form->SetScale(0);
+    EXPECT_DOUBLE_EQ(form->Scale(), 1);
+    EXPECT_EQ(form->ScaleBox()->currentText(), QStringLiteral("100%"));
+
+    // Ctrl + wheel: one step per notch, however the notch arrives.
+    auto wheel = [&](int delta) {
+        const QPointF p(100, 100);
+        QWheelEvent e(p, vp()->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vp(), &e);
+    };
+    wheel(120);
+    EXPECT_NEAR(form->Scale(), 1.05, 1e-9);
+    for (int i = 0; i < 4; ++i)
+        wheel(-30);   // a touchpad: four small deltas make one notch
+    EXPECT_NEAR(form->Scale(), 1.0, 1e-9);
+    form->SetScale(0.32);
+    wheel(-120);
+    EXPECT_NEAR(form->Scale(), 0.3, 1e-9);
+}
+
+TEST_F(DesignerForm, TheCloseQuestion)
+{
+    open();
+    form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    const int snapshots = form->UndoBuffer().UndoCount();
+
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(QStringLiteral("Untitled.kv3?")));
+    EXPECT_TRUE(form->Modified());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots) << "Cancel adds no snapshot";
+
+    answer = QMessageBox::No;
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(report.Modified());
+    EXPECT_EQ(report.Designer(), nullptr);
+}
+
+} // namespace
