@@ -6,6 +6,7 @@
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
+#include "designer/widgets/kvxDesignerToolbars.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxDataPage.h"
 #include "model/kvxReport.h"
@@ -102,6 +103,8 @@ void TkvxDesignerForm::createControls()
     m_scaleBox->setInsertPolicy(QComboBox::NoInsert);
     m_scaleBox->setMinimumWidth(80);
     m_standardTB->addWidget(m_scaleBox);
+    m_standardTB->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_toolbars = new TkvxDesignerToolbars(this);
 
     m_status = new TkvxDesignerStatusBar(this);
     setStatusBar(m_status);
@@ -129,8 +132,23 @@ void TkvxDesignerForm::createToolWindows()
             action->setChecked(dock->isVisible());
         });
     }
-    Command(QStringLiteral("StandardTBCmd"))->setChecked(true);
-    connect(Command(QStringLiteral("StandardTBCmd")), &QAction::toggled, m_standardTB, &QWidget::setVisible);
+    const struct {
+        const char *Command;
+        QToolBar *Bar;
+    } bars[] = {{"StandardTBCmd", m_standardTB},
+                {"TextTBCmd", m_toolbars->TextBar()},
+                {"FrameTBCmd", m_toolbars->FrameBar()},
+                {"AlignTBCmd", m_toolbars->AlignBar()},
+                {"ExtraTBCmd", m_toolbars->ExtraBar()}};
+    for (const auto &b : bars) {
+        QAction *action = Command(QString::fromLatin1(b.Command));
+        QToolBar *bar = b.Bar;
+        action->setChecked(true);
+        connect(action, &QAction::toggled, bar, &QWidget::setVisible);
+        connect(bar, &QToolBar::visibilityChanged, action, &QAction::setChecked);
+    }
+    // No extra tools are registered in this program: the bar starts hidden.
+    Command(QStringLiteral("ExtraTBCmd"))->setChecked(false);
 }
 
 QAction *TkvxDesignerForm::Command(const QString &name) const
@@ -180,6 +198,8 @@ void TkvxDesignerForm::FormShow()
     m_standardTB->setWindowTitle(kvxResources().Get(2349));
     m_scaleBox->setToolTip(kvxHintText(2370));
     SetUnits(m_units);
+    SetShowGrid(m_showGrid);
+    SetGridAlign(m_gridAlign);
     SetScale(1);
     ReloadReport();
 }

@@ -24,6 +24,7 @@ class TkvxComponent;
 class TkvxDesignSurface;
 class TkvxDesignerCommands;
 class TkvxDesignerStatusBar;
+class TkvxDesignerToolbars;
 class TkvxSampleFormat;
 
 // The editor of one report: the page tabs, the design surface, the commands
@@ -79,6 +80,7 @@ public:
     QDockWidget *ReportTreeDock() const { return m_reportTreeDock; }
     QDockWidget *DataTreeDock() const { return m_dataTreeDock; }
     QToolBar *StandardToolBar() const { return m_standardTB; }
+    TkvxDesignerToolbars *Toolbars() const { return m_toolbars; }
     TkvxSampleFormat &SampleFormat() const { return *m_sample; }
     const TkvxUndoBuffer &UndoBuffer() const { return m_undo; }
     // The file-name part of the report's file, or "Untitled." and the
@@ -144,6 +146,7 @@ private:
     QTabBar *m_tabs = nullptr;
     QComboBox *m_scaleBox = nullptr;
     QToolBar *m_standardTB = nullptr;
+    TkvxDesignerToolbars *m_toolbars = nullptr;
     TkvxDesignerStatusBar *m_status = nullptr;
     QDockWidget *m_inspectorDock = nullptr;
     QDockWidget *m_reportTreeDock = nullptr;

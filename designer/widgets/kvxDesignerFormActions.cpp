@@ -9,6 +9,7 @@
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
+#include "designer/widgets/kvxDesignerToolbars.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxDataPage.h"
 #include "model/kvxLineView.h"
@@ -55,6 +56,12 @@ void TkvxDesignerForm::connectCommands()
     });
     // Paste follows the clipboard instead of asking it on a timer.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { refreshPasteState(); });
+    connect(m_toolbars, &TkvxDesignerToolbars::AlignClicked, this, [this](const QString &name) {
+        if (name == QLatin1String("ShowGridB"))
+            SetShowGrid(!m_showGrid);
+        else if (name == QLatin1String("AlignToGridB"))
+            SetGridAlign(!m_gridAlign);
+    });
 }
 
 void TkvxDesignerForm::connectSurface()
@@ -160,7 +167,11 @@ void TkvxDesignerForm::RefreshCommandStates()
     context.UndoCount = m_undo.UndoCount();
     context.RedoCount = m_undo.RedoCount();
     context.ObjectsCount = int(Objects().size());
-    const TkvxCommandStates states = kvxCommandStates(context);
+    TkvxCommandStates states = kvxCommandStates(context);
+    // The formatting commands arrive with their own change; until then the
+    // text and frame controls stay disabled rather than do nothing.
+    kvxDisableFormatting(states.Enabled);
+    m_toolbars->ApplyStates(states, context.DotMatrixReport);
     const TkvxCommandEnabling &on = states.Enabled;
     auto enable = [this](const char *name, bool value) { Command(QString::fromLatin1(name))->setEnabled(value); };
     enable("PageSettingsCmd", on.PageSettings);

@@ -1,5 +1,7 @@
 // The designer form's zoom, units and grid.
 #include "designer/widgets/kvxDesignerForm.h"
+#include "designer/widgets/kvxDesignerToolbars.h"
+#include <QToolButton>
 
 #include "designer/core/kvxDesignerUnits.h"
 #include "designer/core/kvxDesignerWorkspace.h"
@@ -77,12 +79,14 @@ void TkvxDesignerForm::SetShowGrid(bool value)
 {
     m_showGrid = value;
     m_surface->Workspace().SetShowGrid(value);
+    m_toolbars->Button(QStringLiteral("ShowGridB"))->setChecked(value);
 }
 
 void TkvxDesignerForm::SetGridAlign(bool value)
 {
     m_gridAlign = value;
     m_surface->Workspace().SetGridAlign(value);
+    m_toolbars->Button(QStringLiteral("AlignToGridB"))->setChecked(value);
 }
 
 TkvxPoint TkvxDesignerForm::GetDefaultObjectSize() const

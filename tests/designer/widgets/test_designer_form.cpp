@@ -6,15 +6,19 @@
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerForm.h"
+#include "designer/widgets/kvxColorButton.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
+#include "designer/widgets/kvxDesignerToolbars.h"
 #include "designer/widgets/kvxMessages.h"
 #include "drawing/kvxPaint.h"
 #include "model/kvxBands.h"
+#include "model/kvxColors.h"
 #include "model/kvxDataPage.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
+#include "resources/kvxImageIndex.h"
 #include "resources/kvxRes.h"
 
 #include <QAction>
@@ -23,6 +27,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -255,3 +261,56 @@ TEST_F(DesignerForm, TheCloseQuestion)
 }
 
 } // namespace
+
+TEST_F(DesignerForm, ToolbarCommandsFollowTheBarsAndTheGridButtonsTheSettings)
+{
+    open();
+    TkvxDesignerToolbars *bars = form->Toolbars();
+    const struct {
+        const char *Command;
+        QToolBar *Bar;
+    } rows[] = {{"StandardTBCmd", form->StandardToolBar()},
+                {"TextTBCmd", bars->TextBar()},
+                {"FrameTBCmd", bars->FrameBar()},
+                {"AlignTBCmd", bars->AlignBar()}};
+    for (const auto &r : rows) {
+        QAction *command = form->Command(QString::fromLatin1(r.Command));
+        SCOPED_TRACE(r.Command);
+        EXPECT_TRUE(r.Bar->isVisible());
+        EXPECT_TRUE(command->isChecked());
+        command->trigger();
+        EXPECT_FALSE(r.Bar->isVisible());
+        r.Bar->show(); // shown again from elsewhere: the check mark follows
+        EXPECT_TRUE(command->isChecked());
+        // Toolbars dock above or below the page, never beside it.
+        EXPECT_FALSE(r.Bar->isAreaAllowed(Qt::LeftToolBarArea));
+    }
+    EXPECT_FALSE(bars->ExtraBar()->isVisible());
+    EXPECT_FALSE(form->Command(QStringLiteral("ExtraTBCmd"))->isChecked());
+
+    QToolButton *grid = bars->Button(QStringLiteral("ShowGridB"));
+    ASSERT_TRUE(grid->isChecked());
+    QTest::mouseClick(grid, Qt::LeftButton);
+    EXPECT_FALSE(form->ShowGrid());
+    EXPECT_FALSE(ws().ShowGrid());
+    form->SetGridAlign(false);
+    EXPECT_FALSE(bars->Button(QStringLiteral("AlignToGridB"))->isChecked());
+
+    // Hints come from the string tables.
+    EXPECT_EQ(bars->Button(QStringLiteral("BoldB"))->toolTip(), kvxResources().Get(2324));
+    EXPECT_EQ(bars->Box(QStringLiteral("FontSizeCB"))->count(), 19);
+    EXPECT_EQ(bars->Box(QStringLiteral("StyleCB"))->itemText(0), kvxResources().Get(QStringLiteral("dsNoStyle")));
+}
+
+TEST(ColorButton, TheColourStripSitsOnATransparentPicture)
+{
+    prepare();
+    const QImage red = kvxPaintColorButton(kviFontColor, kvxRGB(255, 0, 0)).toImage();
+    ASSERT_EQ(red.size(), QSize(16, 16));
+    EXPECT_EQ(red.pixelColor(1, 13), QColor(255, 0, 0));
+    EXPECT_EQ(red.pixelColor(14, 15), QColor(255, 0, 0));
+    EXPECT_NE(red.pixelColor(15, 15), QColor(255, 0, 0)) << "the strip ends at column 14";
+    EXPECT_EQ(red.pixelColor(0, 15).alpha(), 0) << "the corner is see-through, not olive";
+    const QImage none = kvxPaintColorButton(kviFontColor, clNone).toImage();
+    EXPECT_EQ(none.pixelColor(5, 14), QColor(Qt::white));
+}
