@@ -50,6 +50,7 @@ TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
     createToolWindows();
     connectCommands();
     connectSurface();
+    createPopups();
 }
 
 TkvxDesignerForm::~TkvxDesignerForm()

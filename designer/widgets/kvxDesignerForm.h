@@ -18,6 +18,7 @@
 class QAction;
 class QComboBox;
 class QDockWidget;
+class QMenu;
 class QTabBar;
 class QToolBar;
 class TkvxComponent;
@@ -119,6 +120,10 @@ public:
     void DeleteSelection();
     void EditSelectedObject();
     void SwitchToCodeWindow() { SetPage(nullptr); }
+    // Select same type on the parent (0) or on the page (1).
+    void SelectSameType(int scope);
+    QMenu *PagePopup() const { return m_pagePopup; }
+    QMenu *TabPopup() const { return m_tabPopup; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -130,6 +135,8 @@ private:
     void createToolWindows();
     void connectCommands();
     void connectSurface();
+    void createPopups();
+    void refreshPopupStates(bool singleNotPage, bool dialogPage, bool reportInherits);
     void tabChosen(int index);
     void tabMoved(int from, int to);
     void storeScrollPosition(int tab);
@@ -148,6 +155,14 @@ private:
     QToolBar *m_standardTB = nullptr;
     TkvxDesignerToolbars *m_toolbars = nullptr;
     TkvxDesignerStatusBar *m_status = nullptr;
+    QMenu *m_pagePopup = nullptr;
+    QMenu *m_tabPopup = nullptr;
+    QAction *m_addChildBand = nullptr;
+    QAction *m_editorEntriesAt = nullptr;
+    QAction *m_sameTypeOnPage = nullptr;
+    QAction *m_tabOrder = nullptr;
+    QAction *m_resetToParent = nullptr;
+    QAction *m_resetToParentWithChildren = nullptr;
     QDockWidget *m_inspectorDock = nullptr;
     QDockWidget *m_reportTreeDock = nullptr;
     QDockWidget *m_dataTreeDock = nullptr;

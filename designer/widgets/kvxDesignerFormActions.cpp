@@ -40,7 +40,7 @@ void TkvxDesignerForm::connectCommands()
     // disabled until then.
     for (const char *name : {"UndoCmd", "RedoCmd", "CutCmd", "CopyCmd", "CopyContentCmd", "PasteCmd", "GroupCmd",
                              "UngroupCmd", "FindCmd", "ReplaceCmd", "FindNextCmd", "BringToFrontCmd",
-                             "SendToBackCmd", "SelectAllOfTypeCmd"})
+                             "SendToBackCmd"})
         Command(QString::fromLatin1(name))->setEnabled(false);
 
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { tabChosen(index); });
@@ -180,6 +180,8 @@ void TkvxDesignerForm::RefreshCommandStates()
     enable("DeleteCmd", on.Delete);
     enable("SelectAllCmd", on.SelectAll);
     enable("EditCmd", on.Edit);
+    enable("SelectAllOfTypeCmd", on.SelectSameType);
+    refreshPopupStates(on.SelectSameType, on.TabOrderVisible, on.ResetToParentVisible);
     m_scaleBox->setEnabled(on.ScaleBox);
     m_status->SetDescription(states.Values.Description);
     m_updatingControls = false;

@@ -26,6 +26,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -313,4 +314,38 @@ TEST(ColorButton, TheColourStripSitsOnATransparentPicture)
     EXPECT_EQ(red.pixelColor(0, 15).alpha(), 0) << "the corner is see-through, not olive";
     const QImage none = kvxPaintColorButton(kviFontColor, clNone).toImage();
     EXPECT_EQ(none.pixelColor(5, 14), QColor(Qt::white));
+}
+
+TEST_F(DesignerForm, ThePagePopupSelectsObjectsOfTheSameKind)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    auto *shopName = kvxCast<TkvxMemoView>(report.FindObject(QStringLiteral("ShopName")));
+    ASSERT_TRUE(shopName);
+    const QPoint p = at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5);
+    click(p);
+    QTest::mousePress(vp(), Qt::RightButton, Qt::NoModifier, p);
+    QTest::mouseRelease(vp(), Qt::RightButton, Qt::NoModifier, p);
+    QMenu *popup = form->PagePopup();
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_EQ(selectedCount(), 1) << "the right click keeps the object selected";
+    QAction *onPage = popup->findChild<QAction *>(QStringLiteral("SelectSameTypeOnPageMI"));
+    ASSERT_TRUE(onPage);
+    ASSERT_TRUE(onPage->isEnabled());
+    popup->hide();
+
+    int textsOnPage = 0;
+    for (TkvxComponent *c : shopName->Page()->AllObjects())
+        textsOnPage += c->ClassName() == shopName->ClassName();
+    onPage->trigger();
+    EXPECT_EQ(selectedCount(), textsOnPage);
+    EXPECT_FALSE(form->Modified()) << "selecting changes nothing";
+
+    // With the whole page chosen there is nothing of its kind to look for.
+    TkvxComponent *summary = report.FindObject(QStringLiteral("ReportSummary1"));
+    ASSERT_TRUE(summary);
+    click(at(20, summary->AbsTop() + summary->Height() + 30));
+    ASSERT_EQ(selectedCount(), 1);
+    ASSERT_EQ(form->SelectedObjects()[0], shopName->Page());
+    EXPECT_FALSE(onPage->isEnabled());
+    EXPECT_FALSE(form->Command(QStringLiteral("SelectAllOfTypeCmd"))->isEnabled());
 }
