@@ -52,19 +52,32 @@ void TkvxComponent::AlignChildren(bool ignoreInvisible)
             sorted.append(v);
     }
     const QList<TkvxView *> takingPart = sorted;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TkvxView *a, const TkvxView *b) {
-        return QString::compare(alignKey(a), alignKey(b), Qt::CaseInsensitive) < 0;
+    const bool sideAligned = std::any_of(sorted.cbegin(), sorted.cend(), [](const TkvxView *v) {
+        return v->Align() == baLeft || v->Align() == baRight || v->Align() == baWidth;
     });
+    if (sideAligned) {
+        // Keys formatted once per view, not once per comparison: a band of
+        // many objects is aligned on every page preparation.
+        QList<std::pair<QString, TkvxView *>> keyed;
+        keyed.reserve(sorted.size());
+        for (TkvxView *v : std::as_const(sorted))
+            keyed.append({alignKey(v), v});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+        });
+        for (qsizetype i = 0; i < keyed.size(); ++i)
+            sorted[i] = keyed.at(i).second;
+    }
     const TkvxRect client = GetClientArea();
 
-    for (int i = 0; i < sorted.size(); ++i) {
+    for (int i = 0; sideAligned && i < sorted.size(); ++i) {
         TkvxView *v = sorted.at(i);
         if (v->Align() == baLeft || v->Align() == baWidth) {
             TkvxView *n = neighbour(sorted, i, true);
             v->SetLeft(n ? n->Left() + n->Width() : client.Left);
         }
     }
-    for (int i = int(sorted.size()) - 1; i >= 0; --i) {
+    for (int i = int(sorted.size()) - 1; sideAligned && i >= 0; --i) {
         TkvxView *v = sorted.at(i);
         if (v->Align() == baRight) {
             TkvxView *n = neighbour(sorted, i, false);

@@ -1,0 +1,59 @@
+// Whole processes from their start to the first paint of their window
+// (kvx_startup_probe): a bare main window with the designer's menu bar is
+// the baseline; the designer with an empty report and the designer opening a
+// template of 1,000 text objects are read as ratios to it.
+
+#include "model/kvxReport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "kvxBenchSurfacePage.h"
+
+namespace {
+
+void runProbe(benchmark::State &state, const QStringList &arguments)
+{
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(QStringLiteral(KVX_STARTUP_PROBE), arguments);
+        if (!probe.waitForFinished(60000) || probe.exitCode() != 0) {
+            state.SkipWithError("the probe failed");
+            break;
+        }
+    }
+}
+
+QString thousandObjectsFile()
+{
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        TkvxReport report;
+        kvxbench::buildSurfacePage(report);
+        const QString name = dir.filePath(QStringLiteral("thousand.kv3"));
+        report.SaveToFile(name);
+        return name;
+    }();
+    return file;
+}
+
+void BM_BareMainWindowStartUp(benchmark::State &state)
+{
+    runProbe(state, {QStringLiteral("bare")});
+}
+BENCHMARK(BM_BareMainWindowStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DesignerStartUpEmptyReport(benchmark::State &state)
+{
+    runProbe(state, {QStringLiteral("designer")});
+}
+BENCHMARK(BM_DesignerStartUpEmptyReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DesignerOpenThousandObjects(benchmark::State &state)
+{
+    runProbe(state, {QStringLiteral("open"), thousandObjectsFile()});
+}
+BENCHMARK(BM_DesignerOpenThousandObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,77 @@
+// A program that starts, shows one window and ends at its first paint, for
+// bench_startup: "bare" a plain main window with the designer's menu bar,
+// "designer" the designer with an empty report in the same window,
+// "open FILE" the designer on that template.
+
+#include "designer/widgets/kvxDesignSurface.h"
+#include "designer/widgets/kvxDesignerCommands.h"
+#include "designer/widgets/kvxDesignerForm.h"
+#include "drawing/kvxPaint.h"
+#include "model/kvxRegistration.h"
+#include "model/kvxReport.h"
+#include "resources/kvxRes.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cstdio>
+
+namespace {
+
+class QuitAtFirstPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QCoreApplication::exit(0);
+        return false;
+    }
+};
+
+void addCommandMenus(QMainWindow &window, TkvxDesignerCommands &commands)
+{
+    for (auto category : {TkvxCommandCategory::File, TkvxCommandCategory::Edit, TkvxCommandCategory::Report,
+                          TkvxCommandCategory::Toolbars, TkvxCommandCategory::View, TkvxCommandCategory::Help}) {
+        QMenu *menu = window.menuBar()->addMenu(QStringLiteral("菜单"));
+        menu->addActions(commands.Actions(category));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QuitAtFirstPaint quit;
+    kvxLoadBuiltinStrings();
+    if (mode == QLatin1String("bare")) {
+        QMainWindow window;
+        TkvxDesignerCommands commands(&window);
+        addCommandMenus(window, commands);
+        window.resize(1000, 760);
+        window.installEventFilter(&quit);
+        window.show();
+        return app.exec();
+    }
+    kvxRegisterReportClasses();
+    kvxInstallDrawing();
+    TkvxReport report;
+    if (mode == QLatin1String("open") && (argc < 3 || !report.LoadFromFile(QString::fromLocal8Bit(argv[2])))) {
+        std::fprintf(stderr, "the template did not load\n");
+        return 1;
+    }
+    TkvxDesignerForm form(&report);
+    report.SetDesigner(&form);
+    addCommandMenus(form, *form.Commands());
+    form.resize(1000, 760);
+    form.Workspace()->viewport()->installEventFilter(&quit);
+    form.FormShow();
+    form.show();
+    const int result = app.exec();
+    report.SetDesigner(nullptr);
+    return result;
+}
