@@ -325,6 +325,37 @@ TEST_F(Pages, AlignChildrenFitsOffsetAndVerticalBandsAndAlignsViewsToThePrintabl
     EXPECT_EQ(page->Height(), 756);
 }
 
+TEST_F(Pages, SideAlignedViewsLineUpByTheirNeighbours)
+{
+    TkvxReportPage *page = addPage();
+    auto *band = new TkvxMasterData(page);
+    band->SetWidth(400);
+    band->SetHeight(100);
+    auto view = [band](double left, double top, double width, TkvxAlign align) {
+        auto *v = new TkvxPictureView(band);
+        v->SetBounds(left, top, width, 20);
+        v->SetAlign(align);
+        return v;
+    };
+    // Created out of order: the walk follows the left positions, and a
+    // negative left sorts before every positive one.
+    auto *fixed = view(120, 0, 30, baNone);
+    auto *first = view(-5, 10, 40, baLeft);
+    auto *alone = view(200, 50, 30, baLeft);        // nothing beside it
+    auto *stretched = view(60, 0, 10, baWidth);
+    auto *follower = view(250, 0, 20, baLeft);
+    auto *pinned = view(10, 80, 60, baRight);       // nothing to its right
+
+    band->AlignChildren();
+    EXPECT_DOUBLE_EQ(first->Left(), 0);
+    EXPECT_DOUBLE_EQ(stretched->Left(), 40) << "right of the first";
+    EXPECT_DOUBLE_EQ(stretched->Width(), 80) << "up to the next view on its right";
+    EXPECT_DOUBLE_EQ(fixed->Left(), 120) << "views without alignment stay";
+    EXPECT_DOUBLE_EQ(follower->Left(), 150) << "directly right of its neighbour";
+    EXPECT_DOUBLE_EQ(alone->Left(), 0);
+    EXPECT_DOUBLE_EQ(pinned->Left(), 400 - 60);
+}
+
 TEST_F(Pages, FindBandTakesTheFirstBandOfTheClassOrASubclass)
 {
     TkvxReportPage *page = addPage();
