@@ -496,8 +496,18 @@ void TkvxDesignerWorkspace::EditObject()
 
 void TkvxDesignerWorkspace::GroupObjects()
 {
-    if (kvxGroupObjects(SelectedComponents(), m_objects) != 0)
-        fireModify();
+    const QList<TkvxComponent *> selected = SelectedComponents();
+    QList<int> before;
+    for (const TkvxComponent *c : selected)
+        before.append(c->GroupIndex());
+    kvxGroupObjects(selected, m_objects);
+    // Grouping a group again gives it the number it had: nothing changed.
+    for (qsizetype i = 0; i < selected.size(); ++i) {
+        if (selected.at(i)->GroupIndex() != before.at(i)) {
+            fireModify();
+            return;
+        }
+    }
 }
 
 void TkvxDesignerWorkspace::UngroupObjects()

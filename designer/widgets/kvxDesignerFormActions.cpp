@@ -35,11 +35,14 @@ void TkvxDesignerForm::connectCommands()
     on("SelectAllCmd", [this] { SelectAll(); });
     on("DeleteCmd", [this] { DeleteSelection(); });
     on("EditCmd", [this] { EditSelectedObject(); });
+    // Grouping is saved with the template, so it is a change like any other:
+    // one snapshot, and closing asks to save it.
+    on("GroupCmd", [this] { m_surface->Workspace().GroupObjects(); });
+    on("UngroupCmd", [this] { m_surface->Workspace().UngroupObjects(); });
     on("ExitCmd", [this] { (m_parentForm ? m_parentForm.data() : static_cast<QWidget *>(this))->close(); });
     // Commands whose work comes with later parts of the designer stay
     // disabled until then.
-    for (const char *name : {"UndoCmd", "RedoCmd", "CutCmd", "CopyCmd", "CopyContentCmd", "PasteCmd", "GroupCmd",
-                             "UngroupCmd", "FindCmd", "ReplaceCmd", "FindNextCmd", "BringToFrontCmd",
+    for (const char *name : {"UndoCmd", "RedoCmd", "CutCmd", "CopyCmd", "CopyContentCmd", "PasteCmd", "FindCmd", "ReplaceCmd", "FindNextCmd", "BringToFrontCmd",
                              "SendToBackCmd"})
         Command(QString::fromLatin1(name))->setEnabled(false);
 
@@ -181,6 +184,8 @@ void TkvxDesignerForm::RefreshCommandStates()
     enable("SelectAllCmd", on.SelectAll);
     enable("EditCmd", on.Edit);
     enable("SelectAllOfTypeCmd", on.SelectSameType);
+    enable("GroupCmd", on.Group);
+    enable("UngroupCmd", on.Ungroup);
     refreshPopupStates(on.SelectSameType, on.TabOrderVisible, on.ResetToParentVisible);
     m_scaleBox->setEnabled(on.ScaleBox);
     m_status->SetDescription(states.Values.Description);

@@ -349,3 +349,37 @@ TEST_F(DesignerForm, ThePagePopupSelectsObjectsOfTheSameKind)
     EXPECT_FALSE(onPage->isEnabled());
     EXPECT_FALSE(form->Command(QStringLiteral("SelectAllOfTypeCmd"))->isEnabled());
 }
+
+TEST_F(DesignerForm, GroupingIsAChangeThatClosingAsksAbout)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    auto *shopName = kvxCast<TkvxMemoView>(report.FindObject(QStringLiteral("ShopName")));
+    ASSERT_TRUE(shopName);
+    TkvxComponent *band = shopName->Parent();
+    TkvxComponent *neighbour = nullptr;
+    for (TkvxComponent *c : band->Objects())
+        if (c != shopName && kvxCast<TkvxMemoView>(c))
+            neighbour = c;
+    ASSERT_TRUE(neighbour);
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    click(at(neighbour->AbsLeft() + 3, neighbour->AbsTop() + 3), Qt::ShiftModifier);
+    ASSERT_EQ(selectedCount(), 2);
+    QAction *group = form->Command(QStringLiteral("GroupCmd"));
+    ASSERT_TRUE(group->isEnabled());
+    group->trigger();
+    EXPECT_GT(shopName->GroupIndex(), 0);
+    EXPECT_EQ(neighbour->GroupIndex(), shopName->GroupIndex());
+    EXPECT_TRUE(form->Modified());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), 2);
+    group->trigger();
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), 2) << "grouping the group again changes nothing";
+
+    // One click on a member now takes the whole group.
+    click(at(20, report.FindObject(QStringLiteral("ReportSummary1"))->AbsTop() - 5));
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    EXPECT_EQ(selectedCount(), 2);
+    form->Command(QStringLiteral("UngroupCmd"))->trigger();
+    EXPECT_EQ(shopName->GroupIndex(), 0);
+    EXPECT_EQ(neighbour->GroupIndex(), 0);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), 3);
+}
