@@ -194,15 +194,38 @@ void TkvxDesignerForm::FormShow()
     m_scaleBox->clear();
     for (const char *item : {"25%", "50%", "75%", "100%", "150%", "200%"})
         m_scaleBox->addItem(QString::fromLatin1(item));
-    m_scaleBox->addItem(kvxResources().Get(QStringLiteral("zmPageWidth")));
-    m_scaleBox->addItem(kvxResources().Get(QStringLiteral("zmWholePage")));
-    m_standardTB->setWindowTitle(kvxResources().Get(2349));
-    m_scaleBox->setToolTip(kvxHintText(2370));
+    m_scaleBox->addItem(QString());
+    m_scaleBox->addItem(QString());
+    ApplyLocalizedTexts();
     SetUnits(m_units);
     SetShowGrid(m_showGrid);
     SetGridAlign(m_gridAlign);
     SetScale(1);
     ReloadReport();
+}
+
+void TkvxDesignerForm::ApplyLocalizedTexts()
+{
+    m_commands->ApplyLocalizedTexts();
+    m_toolbars->ApplyLocalizedTexts();
+    m_standardTB->setWindowTitle(kvxResources().Get(2349));
+    m_scaleBox->setToolTip(kvxHintText(2370));
+    if (m_scaleBox->count() == 8) {
+        m_scaleBox->setItemText(6, kvxResources().Get(QStringLiteral("zmPageWidth")));
+        m_scaleBox->setItemText(7, kvxResources().Get(QStringLiteral("zmWholePage")));
+    }
+    m_inspectorDock->setWindowTitle(kvxResources().Get(2000));
+    m_reportTreeDock->setWindowTitle(kvxResources().Get(2200));
+    m_dataTreeDock->setWindowTitle(kvxResources().Get(2395));
+    for (QAction *entry : {m_addChildBand, m_sameTypeOnPage, m_tabOrder, m_resetToParent, m_resetToParentWithChildren})
+        entry->setText(kvxResources().Get(entry->property("caption").toInt()));
+    SetUnits(m_units); // the units panel
+    // The code and data tabs carry localized names.
+    if (m_report) {
+        const QStringList texts = kvxPageTabTexts(m_report);
+        for (int i = 0; i < m_tabs->count() && i < texts.size(); ++i)
+            m_tabs->setTabText(i, texts.at(i));
+    }
 }
 
 // ---- The report and its pages ----

@@ -66,6 +66,8 @@ public:
 
     // Runs once when the designer opens: attaches the report and shows a page.
     void FormShow();
+    // Every caption and hint from the string tables again (after a language change).
+    void ApplyLocalizedTexts();
     bool CheckOp(TkvxDesignerRestriction restriction) const { return kvxDesignerAllows(restriction); }
 
     // All objects of the page shown, then the report, then the page.

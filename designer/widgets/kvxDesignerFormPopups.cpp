@@ -18,6 +18,7 @@ QAction *entry(QMenu *menu, const char *name, int caption)
 {
     QAction *action = menu->addAction(kvxResources().Get(caption));
     action->setObjectName(QString::fromLatin1(name));
+    action->setProperty("caption", caption);
     return action;
 }
 

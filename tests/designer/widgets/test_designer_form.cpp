@@ -383,3 +383,30 @@ TEST_F(DesignerForm, GroupingIsAChangeThatClosingAsksAbout)
     EXPECT_EQ(neighbour->GroupIndex(), 0);
     EXPECT_EQ(form->UndoBuffer().UndoCount(), 3);
 }
+
+TEST_F(DesignerForm, ALanguageChangeReachesCommandsToolbarsPopupsAndTabs)
+{
+    open();
+    const struct {
+        QString Key;
+        QString Text;
+    } changed[] = {{QStringLiteral("2414"), QStringLiteral("全部选中")},
+                   {QStringLiteral("2324"), QStringLiteral("加粗显示")},
+                   {QStringLiteral("6301"), QStringLiteral("页面同类")},
+                   {QStringLiteral("dsData"), QStringLiteral("数据页")},
+                   {QStringLiteral("zmWholePage"), QStringLiteral("整页显示")}};
+    QStringList before;
+    for (const auto &c : changed) {
+        before.append(kvxResources().Get(c.Key));
+        kvxResources().Add(c.Key, c.Text);
+    }
+    form->ApplyLocalizedTexts();
+    EXPECT_EQ(form->Command(QStringLiteral("SelectAllCmd"))->text(), QStringLiteral("全部选中"));
+    EXPECT_EQ(form->Toolbars()->Button(QStringLiteral("BoldB"))->toolTip(), QStringLiteral("加粗显示"));
+    EXPECT_EQ(form->PagePopup()->findChild<QAction *>(QStringLiteral("SelectSameTypeOnPageMI"))->text(),
+              QStringLiteral("页面同类"));
+    EXPECT_EQ(form->PageTabs()->tabText(1), QStringLiteral("数据页"));
+    EXPECT_EQ(form->ScaleBox()->itemText(7), QStringLiteral("整页显示"));
+    for (int i = 0; i < int(std::size(changed)); ++i)
+        kvxResources().Add(changed[i].Key, before.at(i));
+}
