@@ -51,6 +51,7 @@ TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
     connectCommands();
     connectSurface();
     createPopups();
+    connectFormatting();
 }
 
 TkvxDesignerForm::~TkvxDesignerForm()

@@ -7,13 +7,16 @@
 #include "designer/core/kvxSelection.h"
 #include "designer/core/kvxUndoBuffer.h"
 #include "model/kvxCustomDesigner.h"
+#include "model/kvxFont.h"
 #include "model/kvxGeometry.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -120,6 +123,12 @@ public:
     // ---- Commands ----
     void SelectAll();
     void DeleteSelection();
+    // A text or frame toolbar control was used (by its tag), or an
+    // alignment palette button (by its name).
+    void ToolButtonClick(int tag, const QVariant &value);
+    void AlignButtonClick(const QString &name);
+    // Asks for a font for the font button; by default the font dialog.
+    std::function<std::optional<TkvxFont>(const TkvxFont &current)> AskFont;
     void EditSelectedObject();
     void SwitchToCodeWindow() { SetPage(nullptr); }
     // Select same type on the parent (0) or on the page (1).
@@ -138,6 +147,7 @@ private:
     void connectCommands();
     void connectSurface();
     void createPopups();
+    void connectFormatting();
     void refreshPopupStates(bool singleNotPage, bool dialogPage, bool reportInherits);
     void tabChosen(int index);
     void tabMoved(int from, int to);

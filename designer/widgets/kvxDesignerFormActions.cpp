@@ -59,12 +59,6 @@ void TkvxDesignerForm::connectCommands()
     });
     // Paste follows the clipboard instead of asking it on a timer.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { refreshPasteState(); });
-    connect(m_toolbars, &TkvxDesignerToolbars::AlignClicked, this, [this](const QString &name) {
-        if (name == QLatin1String("ShowGridB"))
-            SetShowGrid(!m_showGrid);
-        else if (name == QLatin1String("AlignToGridB"))
-            SetGridAlign(!m_gridAlign);
-    });
 }
 
 void TkvxDesignerForm::connectSurface()
@@ -171,9 +165,6 @@ void TkvxDesignerForm::RefreshCommandStates()
     context.RedoCount = m_undo.RedoCount();
     context.ObjectsCount = int(Objects().size());
     TkvxCommandStates states = kvxCommandStates(context);
-    // The formatting commands arrive with their own change; until then the
-    // text and frame controls stay disabled rather than do nothing.
-    kvxDisableFormatting(states.Enabled);
     m_toolbars->ApplyStates(states, context.DotMatrixReport);
     const TkvxCommandEnabling &on = states.Enabled;
     auto enable = [this](const char *name, bool value) { Command(QString::fromLatin1(name))->setEnabled(value); };

@@ -3,7 +3,9 @@
 #include "designer/core/kvxCommandStates.h"
 #include "designer/core/kvxToolTags.h"
 #include "designer/widgets/kvxColorButton.h"
+#include "designer/widgets/kvxColorPalette.h"
 #include "designer/widgets/kvxDesignerCommands.h"
+#include "model/kvxFrame.h"
 #include "resources/kvxImageIndex.h"
 #include "resources/kvxRes.h"
 
@@ -14,7 +16,9 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QPainter>
 #include <QToolButton>
+#include <QWidgetAction>
 
 namespace {
 
@@ -59,17 +63,13 @@ TkvxDesignerToolbars::TkvxDesignerToolbars(QMainWindow *form)
     m_controls.insert(fontName->objectName(), fontName);
     m_text->addWidget(fontName);
     connect(fontName, &QComboBox::activated, this, [this, fontName] { boxCommitted(fontName); });
-    connect(fontName->lineEdit(), &QLineEdit::returnPressed, this, [this, fontName] { boxCommitted(fontName); });
+    commitTypedText(fontName);
     QComboBox *size = addBox(m_text, "FontSizeCB", 2323, ttFontSize, 50);
     size->setEditable(true);
+    commitTypedText(size);
     size->setMaxVisibleItems(int(std::size(fontSizes)));
     for (const char *s : fontSizes)
         size->addItem(QString::fromLatin1(s));
-    // Leaving the size box applies what was typed into it.
-    connect(size->lineEdit(), &QLineEdit::editingFinished, this, [this, size] {
-        if (size->lineEdit()->isModified())
-            boxCommitted(size);
-    });
     m_text->addSeparator();
     addButton(m_text, "BoldB", kviBold, 2324, ttBold, true);
     addButton(m_text, "ItalicB", kviItalic, 2325, ttItalic, true);
@@ -113,6 +113,7 @@ TkvxDesignerToolbars::TkvxDesignerToolbars(QMainWindow *form)
     addButton(m_frame, "FrameStyleB", kviFrameStyle, 2347, ttFrameStyle, false);
     QComboBox *width = addBox(m_frame, "FrameWidthCB", 2348, ttFrameWidth, 50);
     width->setEditable(true);
+    commitTypedText(width);
 
     const struct {
         const char *Name;
@@ -143,13 +144,14 @@ TkvxDesignerToolbars::TkvxDesignerToolbars(QMainWindow *form)
             m_align->addSeparator();
             continue;
         }
-        QToolButton *button = addButton(m_align, p.Name, p.Image, p.Hint, p.Tag, p.Toggle);
-        // The aligning commands come with the formatting commands.
-        button->setEnabled(p.Toggle);
+        addButton(m_align, p.Name, p.Image, p.Hint, p.Tag, p.Toggle);
     }
 
-    for (int tag : {int(ttFontColor), int(ttFillColor), int(ttFrameColor)})
+    for (int tag : {int(ttFontColor), int(ttFillColor), int(ttFrameColor)}) {
         SetButtonColor(tag, 0);
+        addColorDropDown(tag);
+    }
+    addLineStyleDropDown();
     ApplyLocalizedTexts();
 }
 
@@ -183,11 +185,18 @@ QComboBox *TkvxDesignerToolbars::addBox(QToolBar *bar, const char *name, int hin
     m_controls.insert(objectName, box);
     bar->addWidget(box);
     connect(box, &QComboBox::activated, this, [this, box] { boxCommitted(box); });
-    connect(box, &QComboBox::editTextChanged, box, [box] {
-        if (box->lineEdit())
-            box->lineEdit()->setModified(true);
-    });
     return box;
+}
+
+void TkvxDesignerToolbars::commitTypedText(QComboBox *box)
+{
+    // Enter or leaving the box applies typed text. A typed text that names an
+    // entry has already been applied as a choice of that entry, which also
+    // took away the edit mark.
+    connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box] {
+        if (box->lineEdit()->isModified())
+            boxCommitted(box);
+    });
 }
 
 QToolButton *TkvxDesignerToolbars::Button(const QString &name) const
@@ -209,9 +218,14 @@ void TkvxDesignerToolbars::buttonClicked(QToolButton *button)
         Q_EMIT AlignClicked(button->objectName());
         return;
     }
-    if (button->menu())
+    if (button->menu() && button->popupMode() == QToolButton::InstantPopup)
         return; // the drop-down entries carry the command
     releaseGroupOthers(button);
+    if (m_colors.contains(tag)) {
+        // The button applies the colour last chosen in its drop-down.
+        Q_EMIT ToolClicked(tag, QVariant::fromValue(m_colors.value(tag)));
+        return;
+    }
     Q_EMIT ToolClicked(tag, button->isCheckable() ? QVariant(button->isChecked()) : QVariant());
 }
 
@@ -237,6 +251,68 @@ void TkvxDesignerToolbars::boxCommitted(QComboBox *box)
         box->lineEdit()->setModified(false);
     const int tag = tagOf(box);
     Q_EMIT ToolClicked(tag, tag == ttStyle ? QVariant(box->currentIndex()) : QVariant(box->currentText()));
+}
+
+QToolButton *TkvxDesignerToolbars::colorButton(int tag) const
+{
+    return Button(QString::fromLatin1(tag == ttFontColor   ? "FontColorB"
+                                      : tag == ttFillColor ? "FillColorB"
+                                                           : "FrameColorB"));
+}
+
+void TkvxDesignerToolbars::addColorDropDown(int tag)
+{
+    QToolButton *button = colorButton(tag);
+    auto *menu = new QMenu(button);
+    auto *palette = new TkvxColorPalette(menu);
+    palette->setObjectName(button->objectName() + QStringLiteral("Palette"));
+    auto *holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(palette);
+    menu->addAction(holder);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setFixedSize(35, 23);
+    connect(menu, &QMenu::aboutToShow, palette, [this, palette, tag] { palette->SetCurrent(ButtonColor(tag)); });
+    connect(palette, &TkvxColorPalette::ColorChosen, this, [this, menu, tag](TColor color) {
+        menu->close();
+        SetButtonColor(tag, color);
+        if (!m_updating)
+            Q_EMIT ToolClicked(tag, QVariant::fromValue(color));
+    });
+}
+
+void TkvxDesignerToolbars::addLineStyleDropDown()
+{
+    QToolButton *button = Button(QStringLiteral("FrameStyleB"));
+    auto *menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("FrameStyleMenu"));
+    const TkvxFrameStyle styles[] = {fsSolid, fsDash, fsDot, fsDashDot, fsDashDotDot, fsDouble};
+    const Qt::PenStyle pens[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine,
+                                 Qt::SolidLine};
+    for (int i = 0; i < int(std::size(styles)); ++i) {
+        // Each row shows its style as the frame would draw it.
+        QPixmap sample(72, 12);
+        sample.fill(Qt::transparent);
+        QPainter painter(&sample);
+        painter.setPen(QPen(Qt::black, 1, pens[i]));
+        if (styles[i] == fsDouble) {
+            painter.drawLine(2, 4, 70, 4);
+            painter.drawLine(2, 8, 70, 8);
+        } else {
+            painter.drawLine(2, 6, 70, 6);
+        }
+        painter.end();
+        QAction *entry = menu->addAction(QIcon(sample), QString());
+        entry->setProperty("tag", int(ttFrameStyle));
+        const TkvxFrameStyle style = styles[i];
+        connect(entry, &QAction::triggered, this, [this, style] {
+            if (!m_updating)
+                Q_EMIT ToolClicked(ttFrameStyle, int(style));
+        });
+    }
+    menu->setStyleSheet(QStringLiteral("QMenu { icon-size: 72px; }"));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TkvxDesignerToolbars::fillRotationMenu()
@@ -292,12 +368,17 @@ void TkvxDesignerToolbars::SetStyles(const QStringList &names)
     box->addItems(names);
 }
 
+void TkvxDesignerToolbars::ShowNoStyle()
+{
+    const QSignalBlocker blocker(Box(QStringLiteral("StyleCB")));
+    Box(QStringLiteral("StyleCB"))->setCurrentIndex(0);
+}
+
 void TkvxDesignerToolbars::SetButtonColor(int tag, TColor color)
 {
     m_colors.insert(tag, color);
-    const char *name = tag == ttFontColor ? "FontColorB" : tag == ttFillColor ? "FillColorB" : "FrameColorB";
     const int image = tag == ttFontColor ? kviFontColor : tag == ttFillColor ? kviFillColor : kviFrameColor;
-    if (QToolButton *button = Button(QString::fromLatin1(name)))
+    if (QToolButton *button = colorButton(tag))
         button->setIcon(QIcon(kvxPaintColorButton(image, color)));
 }
 
@@ -351,16 +432,21 @@ void TkvxDesignerToolbars::ApplyStates(const TkvxCommandStates &states, bool dot
     toggle("FrameRightB", on.FrameRight, v.FrameRight);
     enable("FontColorB", on.FontColor);
     enable("FontB", on.FontDialog);
-    enable("HighlightB", on.Highlight);
     enable("RotateB", on.Rotation);
     enable("FrameAllB", on.FrameAll);
     enable("FrameNoB", on.FrameNo);
-    enable("FrameEditB", on.FrameEdit);
     enable("FrameColorB", on.FrameColor);
     enable("FrameStyleB", on.FrameStyle);
     enable("FillColorB", on.FillColor);
-    enable("FillEditB", on.FillEdit);
     enable("SetToGridB", on.FitToGrid);
+    // The palette works on a selection of objects, as Delete does.
+    for (const char *name : {"AlignLeftsB", "AlignHorzCentersB", "AlignRightsB", "AlignTopsB", "AlignVertCentersB",
+                             "AlignBottomsB", "SpaceHorzB", "SpaceVertB", "CenterHorzB", "CenterVertB",
+                             "SameWidthB", "SameHeightB"})
+        enable(name, on.Delete);
+    // The frame, fill and highlight editors come with their dialogs.
+    for (const char *name : {"FrameEditB", "FillEditB", "HighlightB"})
+        enable(name, false);
 
     // On dot-matrix reports the font button offers the printer's styles.
     QToolButton *font = Button(QStringLiteral("FontB"));
@@ -368,15 +454,4 @@ void TkvxDesignerToolbars::ApplyStates(const TkvxCommandStates &states, bool dot
     font->setMenu(dotMatrix ? m_dotMatrix : nullptr);
     font->setPopupMode(dotMatrix ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
     m_updating = false;
-}
-
-void kvxDisableFormatting(TkvxCommandEnabling &e)
-{
-    e.FontName = e.FontSize = e.Bold = e.Italic = e.Underline = e.FontColor = e.FontDialog = false;
-    e.AlignLeft = e.AlignCenter = e.AlignRight = e.AlignBlock = false;
-    e.AlignTop = e.AlignMiddle = e.AlignBottom = false;
-    e.Style = e.Highlight = e.Rotation = false;
-    e.FrameTop = e.FrameBottom = e.FrameLeft = e.FrameRight = e.FrameAll = e.FrameNo = e.FrameEdit = false;
-    e.FrameColor = e.FrameStyle = e.FrameWidth = e.FillColor = e.FillEdit = false;
-    e.FitToGrid = false;
 }

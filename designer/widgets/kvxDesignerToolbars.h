@@ -13,7 +13,6 @@ class QMainWindow;
 class QMenu;
 class QToolBar;
 class QToolButton;
-struct TkvxCommandEnabling;
 struct TkvxCommandStates;
 
 // The text, frame, alignment and extra-tools toolbars of the designer form.
@@ -40,6 +39,8 @@ public:
     void ApplyStates(const TkvxCommandStates &states, bool dotMatrixReport);
     // The style box's entries: "no style" and then the report's styles.
     void SetStyles(const QStringList &names);
+    // The style box shows "no style" (a formatted text left its style).
+    void ShowNoStyle();
     // The colour last chosen for the font, fill or frame colour button.
     void SetButtonColor(int tag, TColor color);
     TColor ButtonColor(int tag) const { return m_colors.value(tag, 0); }
@@ -48,7 +49,8 @@ public:
 
 Q_SIGNALS:
     // A formatting control was used; value: the box text, the toggle's new
-    // state, the chosen angle, or the entry's previous tick.
+    // state, the colour (TColor), the frame style, the chosen angle, the
+    // style box's index, or a dot-matrix entry's previous tick.
     void ToolClicked(int tag, const QVariant &value);
     // An alignment palette button (by object name) or a grid toggle.
     void AlignClicked(const QString &name);
@@ -59,7 +61,11 @@ private:
     void buttonClicked(QToolButton *button);
     void releaseGroupOthers(QToolButton *pressed);
     void boxCommitted(QComboBox *box);
+    void commitTypedText(QComboBox *box);
     void fillRotationMenu();
+    QToolButton *colorButton(int tag) const;
+    void addColorDropDown(int tag);
+    void addLineStyleDropDown();
     void fillDotMatrixMenu();
 
     QToolBar *m_text = nullptr;
@@ -73,7 +79,3 @@ private:
     QHash<int, TColor> m_colors;
     bool m_updating = false;
 };
-
-// Clears the enabling of the text and frame controls, Fit to Grid included,
-// while the formatting commands are not there to serve them.
-void kvxDisableFormatting(TkvxCommandEnabling &enabled);

@@ -7,6 +7,7 @@
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerForm.h"
 #include "designer/widgets/kvxColorButton.h"
+#include "designer/widgets/kvxColorPalette.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
 #include "designer/widgets/kvxDesignerToolbars.h"
 #include "designer/widgets/kvxMessages.h"
@@ -14,6 +15,7 @@
 #include "model/kvxBands.h"
 #include "model/kvxColors.h"
 #include "model/kvxDataPage.h"
+#include "model/kvxLineView.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
@@ -26,6 +28,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QToolBar>
@@ -409,4 +412,104 @@ TEST_F(DesignerForm, ALanguageChangeReachesCommandsToolbarsPopupsAndTabs)
     EXPECT_EQ(form->ScaleBox()->itemText(7), QStringLiteral("整页显示"));
     for (int i = 0; i < int(std::size(changed)); ++i)
         kvxResources().Add(changed[i].Key, before.at(i));
+}
+
+TEST_F(DesignerForm, TheTextAndFrameToolbarsFormatTheSelectionOneChangeAtATime)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    TkvxDesignerToolbars *bars = form->Toolbars();
+    auto *shopName = kvxCast<TkvxMemoView>(report.FindObject(QStringLiteral("ShopName")));
+    ASSERT_TRUE(shopName);
+    TkvxMemoView *neighbour = nullptr;
+    for (TkvxComponent *c : shopName->Parent()->Objects())
+        if (c != shopName && kvxCast<TkvxMemoView>(c))
+            neighbour = kvxCast<TkvxMemoView>(c);
+    ASSERT_TRUE(neighbour);
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    click(at(neighbour->AbsLeft() + 3, neighbour->AbsTop() + 3), Qt::ShiftModifier);
+    ASSERT_EQ(selectedCount(), 2);
+    ASSERT_FALSE(shopName->Font()->Style().Contains(fsItalic));
+    EXPECT_FALSE(bars->Button(QStringLiteral("ItalicB"))->isChecked()) << "two objects: the toggles are released";
+
+    int snapshots = form->UndoBuffer().UndoCount();
+    QTest::mouseClick(bars->Button(QStringLiteral("ItalicB")), Qt::LeftButton);
+    EXPECT_TRUE(shopName->Font()->Style().Contains(fsItalic));
+    EXPECT_TRUE(neighbour->Font()->Style().Contains(fsItalic));
+    EXPECT_TRUE(bars->Button(QStringLiteral("ItalicB"))->isChecked());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), ++snapshots);
+
+    QTest::mouseClick(bars->Button(QStringLiteral("TextAlignRightB")), Qt::LeftButton);
+    EXPECT_EQ(shopName->HAlign(), haRight);
+    EXPECT_EQ(neighbour->HAlign(), haRight);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), ++snapshots);
+
+    // A size typed into the box and confirmed with Enter.
+    QComboBox *size = bars->Box(QStringLiteral("FontSizeCB"));
+    size->lineEdit()->selectAll();
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("14"));
+    QTest::keyClick(size->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(shopName->Font()->Size(), 14);
+    EXPECT_EQ(neighbour->Font()->Size(), 14);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), ++snapshots);
+
+    // A colour picked in the fill drop-down, then the button alone applies
+    // it again to another object.
+    auto *palette = form->findChild<TkvxColorPalette *>(QStringLiteral("FillColorBPalette"));
+    ASSERT_TRUE(palette);
+    palette->resize(palette->sizeHint());
+    QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, palette->CellRect(1, 3).center());
+    ASSERT_EQ(TkvxColorPalette::CellColor(1, 3), TColor(0x0000FF));
+    EXPECT_EQ(shopName->FillType(), ftBrush);
+    EXPECT_EQ(shopName->Color(), 0x0000FF);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), ++snapshots);
+    TkvxComponent *summary = report.FindObject(QStringLiteral("ReportSummary1"));
+    TkvxMemoView *other = nullptr;
+    for (TkvxComponent *c : summary->Objects())
+        if (kvxCast<TkvxMemoView>(c) && !other)
+            other = kvxCast<TkvxMemoView>(c);
+    ASSERT_TRUE(other);
+    click(at(other->AbsLeft() + 3, other->AbsTop() + 3));
+    ASSERT_EQ(form->SelectedObjects()[0], other);
+    QToolButton *fill = bars->Button(QStringLiteral("FillColorB"));
+    QTest::mouseClick(fill, Qt::LeftButton, Qt::NoModifier, QPoint(5, fill->height() / 2));
+    EXPECT_EQ(other->Color(), 0x0000FF);
+
+    // The alignment palette: the first selected object is the reference.
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    click(at(neighbour->AbsLeft() + 3, neighbour->AbsTop() + 3), Qt::ShiftModifier);
+    QTest::mouseClick(bars->Button(QStringLiteral("AlignLeftsB")), Qt::LeftButton);
+    EXPECT_EQ(neighbour->Left(), shopName->Left());
+
+    // A text drawn now takes the look of the text formatted last.
+    ws().SetTool(dtText);
+    click(at(summary->AbsLeft() + 10, summary->AbsTop() + summary->Height() - 20));
+    ws().SetTool(dtSelect);
+    auto *drawn = kvxCast<TkvxMemoView>(form->SelectedObjects()[0]);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->Font()->SameAs(*other->Font()));
+    EXPECT_EQ(drawn->HAlign(), other->HAlign());
+    EXPECT_EQ(drawn->Color(), 0x0000FF);
+}
+
+TEST_F(DesignerForm, ALineOffersFrameLookButNoSides)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    auto *line = kvxCast<TkvxLineView>(report.FindObject(QStringLiteral("Line1")));
+    ASSERT_TRUE(line);
+    form->SelectedObjects().Clear();
+    form->SelectedObjects().Add(line);
+    form->HandleSelectionChanged(TkvxDesignerForm::TkvxSender::Surface);
+    TkvxDesignerToolbars *bars = form->Toolbars();
+    for (const char *name : {"FrameColorB", "FrameStyleB", "FrameWidthCB"})
+        EXPECT_TRUE(bars->Control(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char *name : {"FrameTopB", "FrameBottomB", "FrameLeftB", "FrameRightB", "FrameAllB", "FrameNoB"}) {
+        EXPECT_FALSE(bars->Control(QString::fromLatin1(name))->isEnabled()) << name;
+        if (auto *b = bars->Button(QString::fromLatin1(name)))
+            EXPECT_FALSE(b->isChecked()) << name;
+    }
+    QComboBox *width = bars->Box(QStringLiteral("FrameWidthCB"));
+    width->lineEdit()->selectAll();
+    QTest::keyClicks(width->lineEdit(), QStringLiteral("2,5"));
+    QTest::keyClick(width->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(line->Frame()->Width(), 2.5);
 }
