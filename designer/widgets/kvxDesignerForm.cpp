@@ -11,6 +11,7 @@
 #include "model/kvxDataPage.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
+#include "model/kvxStyles.h"
 #include "resources/kvxRes.h"
 
 #include <QAction>
@@ -243,6 +244,7 @@ void TkvxDesignerForm::ReloadReport()
         page->SetDefaults();
     }
     m_report->CheckDataPage();
+    m_toolbars->SetStyles(m_report->Styles() ? m_report->Styles()->GetList() : QStringList());
     ReloadPages(-2);
     m_undo.ClearUndo();
     SetModified(false);
