@@ -53,6 +53,7 @@ TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
     connectSurface();
     createPopups();
     connectFormatting();
+    connectFileCommands();
 }
 
 TkvxDesignerForm::~TkvxDesignerForm()
@@ -246,6 +247,8 @@ void TkvxDesignerForm::ReloadReport()
     m_report->CheckDataPage();
     m_toolbars->SetStyles(m_report->Styles() ? m_report->Styles()->GetList() : QStringList());
     ReloadPages(-2);
+    RememberRecentFile(m_report->FileName());
+    RefreshCaption();
     m_undo.ClearUndo();
     SetModified(false);
 }

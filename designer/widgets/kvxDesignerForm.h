@@ -11,6 +11,7 @@
 #include "model/kvxGeometry.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 
@@ -127,6 +128,21 @@ public:
     // alignment palette button (by its name).
     void ToolButtonClick(int tag, const QVariant &value);
     void AlignButtonClick(const QString &name);
+    // ---- Files ----
+    // The save question: Yes, No or Cancel.
+    QMessageBox::StandardButton ConfirmSaveChanges();
+    void RefreshCaption();
+    void RememberRecentFile(const QString &fileName);
+    QStringList RecentFiles() const { return m_recentFiles; }
+    // Open: the save question, the open dialog, then the chosen file.
+    void OpenReport();
+    // Replaces the report by the file; a file that cannot be read leaves an
+    // empty report. Returns whether the file was read.
+    bool LoadFile(const QString &fileName);
+    // Save (to the report's file, or through the save dialog when it has
+    // none) or Save As; returns whether the template was written.
+    bool SaveFile(bool saveAs);
+
     // Asks for a font for the font button; by default the font dialog.
     std::function<std::optional<TkvxFont>(const TkvxFont &current)> AskFont;
     void EditSelectedObject();
@@ -148,6 +164,10 @@ private:
     void connectSurface();
     void createPopups();
     void connectFormatting();
+    void connectFileCommands();
+    // Before the report is replaced: true when it may go (saved, or the
+    // changes are to be dropped).
+    bool saveGuard();
     void refreshPopupStates(bool singleNotPage, bool dialogPage, bool reportInherits);
     void tabChosen(int index);
     void tabMoved(int from, int to);
@@ -203,4 +223,6 @@ private:
     int m_currentTab = -1;
     bool m_reloadingTabs = false;
     TkvxWheelAccumulator m_zoomWheel;
+    QStringList m_recentFiles;
+    QString m_hostTitle;
 };

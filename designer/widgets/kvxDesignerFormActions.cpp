@@ -242,13 +242,10 @@ bool TkvxDesignerForm::closeQuery()
     }
     if (!m_modified || !CheckOp(drDontSaveReport))
         return true;
-    const QString text = kvxResources().Get(QStringLiteral("dsSaveChangesTo")) + QLatin1Char(' ')
-                         + ReportFileTitle() + QLatin1Char('?');
-    switch (kvxShowConfirmMsg(text)) {
+    switch (ConfirmSaveChanges()) {
     case QMessageBox::Yes:
-        // Saving arrives with the file commands: until then Yes cannot save,
-        // so the designer stays open and the report stays modified.
-        return false;
+        // A save that failed or was cancelled keeps the designer open.
+        return SaveFile(false);
     case QMessageBox::No:
         SetModified(false);
         return true;

@@ -1,131 +1,9 @@
 // The designer form driven as a user drives it: QTest keys and mouse on the
 // real widgets, the report checked afterwards.
 
-#include "designer/core/kvxDesignerSettings.h"
-#include "designer/core/kvxDesignerWorkspace.h"
-#include "designer/widgets/kvxDesignSurface.h"
-#include "designer/widgets/kvxDesignerCommands.h"
-#include "designer/widgets/kvxDesignerForm.h"
-#include "designer/widgets/kvxColorButton.h"
-#include "designer/widgets/kvxColorPalette.h"
-#include "designer/widgets/kvxDesignerStatusBar.h"
-#include "designer/widgets/kvxDesignerToolbars.h"
-#include "designer/widgets/kvxMessages.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxBands.h"
-#include "model/kvxColors.h"
-#include "model/kvxDataPage.h"
-#include "model/kvxLineView.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
-#include "resources/kvxImageIndex.h"
-#include "resources/kvxRes.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QBuffer>
-#include <QComboBox>
-#include <QFontDatabase>
-#include <QLineEdit>
-#include <QMenu>
-#include <QTabBar>
-#include <QToolBar>
-#include <QToolButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QWheelEvent>
-#include <gtest/gtest.h>
+#include "designer_form_fixture.h"
 
 namespace {
-
-void prepare()
-{
-    static const bool done = [] {
-        for (const char *file : {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                                 "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"})
-            EXPECT_GE(QFontDatabase::addApplicationFont(QString::fromLatin1(file)), 0) << file;
-        kvxInstallDrawing();
-        kvxLoadBuiltinStrings();
-        kvxRegisterReportClasses();
-        return true;
-    }();
-    (void)done;
-}
-
-QByteArray saved(TkvxReport &report)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    report.SaveToStream(&buffer);
-    return bytes;
-}
-
-class DesignerForm : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        prepare();
-        kvxSetMessageRunner([this](QMessageBox::Icon, const QString &, const QString &text,
-                                   QMessageBox::StandardButtons) {
-            questions.append(text);
-            return answer;
-        });
-    }
-    void TearDown() override
-    {
-        form.reset();
-        kvxSetMessageRunner(nullptr);
-    }
-
-    void open(const QString &file = QString())
-    {
-        if (!file.isEmpty())
-            ASSERT_TRUE(report.LoadFromFile(file));
-        form = std::make_unique<TkvxDesignerForm>(&report);
-        report.SetDesigner(form.get());
-        form->resize(1000, 760);
-        form->FormShow();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::processEvents();
-    }
-
-    TkvxDesignerWorkspace &ws() { return form->Workspace()->Workspace(); }
-    QWidget *vp() { return form->Workspace()->viewport(); }
-    QPoint at(double x, double y)
-    {
-        const double s = form->Workspace()->Scale();
-        return form->Workspace()->SurfaceOrigin() + QPoint(kvxRoundToInt(x * s), kvxRoundToInt(y * s));
-    }
-    void click(const QPoint &p, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QMouseEvent move(QEvent::MouseMove, p, vp()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, m);
-        QApplication::sendEvent(vp(), &move);
-        QTest::mouseClick(vp(), Qt::LeftButton, m, p);
-    }
-    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key(k), m);
-    }
-    int selectedCount() const { return form->SelectedObjects().Count(); }
-    QList<TkvxMemoView *> memos()
-    {
-        QList<TkvxMemoView *> result;
-        for (TkvxComponent *c : report.AllObjects())
-            if (auto *m = kvxCast<TkvxMemoView>(c))
-                result.append(m);
-        return result;
-    }
-
-    TkvxReport report;
-    std::unique_ptr<TkvxDesignerForm> form;
-    QStringList questions;
-    QMessageBox::StandardButton answer = QMessageBox::Cancel;
-};
 
 TEST_F(DesignerForm, AReportWithoutPagesGetsADataPageAndAFirstPage)
 {
@@ -264,7 +142,6 @@ TEST_F(DesignerForm, TheCloseQuestion)
     EXPECT_EQ(report.Designer(), nullptr);
 }
 
-} // namespace
 
 TEST_F(DesignerForm, ToolbarCommandsFollowTheBarsAndTheGridButtonsTheSettings)
 {
@@ -513,3 +390,5 @@ TEST_F(DesignerForm, ALineOffersFrameLookButNoSides)
     QTest::keyClick(width->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(line->Frame()->Width(), 2.5);
 }
+
+} // namespace

@@ -1,0 +1,184 @@
+// The designer form's file commands: Open, Save, Save As, the recent files,
+// the caption, and the save question that guards every replacement.
+#include "designer/widgets/kvxDesignerForm.h"
+
+#include "designer/widgets/kvxDesignSurface.h"
+#include "designer/widgets/kvxIOTransportFileDialog.h"
+#include "designer/widgets/kvxMessages.h"
+#include "model/kvxReport.h"
+#include "model/kvxReportOptions.h"
+#include "model/kvxStrings.h"
+#include "resources/kvxRes.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kMaxRecentFiles = 8;
+
+// Days since 30 December 1899, local time: how templates store dates.
+double templateNow()
+{
+    const QDateTime origin(QDate(1899, 12, 30), QTime(0, 0));
+    return double(origin.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
+}
+
+// Loads are reported in message boxes while the designer opens files.
+class SilentModeScope
+{
+public:
+    explicit SilentModeScope(TkvxReport *report)
+        : m_options(report->EngineOptions()), m_saved(m_options->NewSilentMode)
+    {
+        m_options->NewSilentMode = simMessageBoxes;
+    }
+    ~SilentModeScope() { m_options->NewSilentMode = m_saved; }
+
+private:
+    TkvxEngineOptions *m_options;
+    TkvxSilentMode m_saved;
+};
+
+} // namespace
+
+void TkvxDesignerForm::connectFileCommands()
+{
+    connect(Command(QStringLiteral("OpenCmd")), &QAction::triggered, this, [this] { OpenReport(); });
+    connect(Command(QStringLiteral("SaveCmd")), &QAction::triggered, this, [this] {
+        if (CheckOp(drDontSaveReport))
+            SaveFile(false);
+    });
+    connect(Command(QStringLiteral("SaveAsCmd")), &QAction::triggered, this, [this] {
+        if (CheckOp(drDontSaveReport))
+            SaveFile(true);
+    });
+}
+
+QMessageBox::StandardButton TkvxDesignerForm::ConfirmSaveChanges()
+{
+    const QString text = kvxResources().Get(QStringLiteral("dsSaveChangesTo")) + QLatin1Char(' ')
+                         + ReportFileTitle() + QLatin1Char('?');
+    return kvxShowConfirmMsg(text);
+}
+
+bool TkvxDesignerForm::saveGuard()
+{
+    if (!m_modified)
+        return true;
+    switch (ConfirmSaveChanges()) {
+    case QMessageBox::Yes:
+        // A save that failed or was cancelled keeps the changes: the
+        // replacement does not go on and lose them.
+        return SaveFile(false);
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TkvxDesignerForm::RefreshCaption()
+{
+    const QString title = QStringLiteral("Kavrel - ") + ReportFileTitle();
+    setWindowTitle(title);
+    if (m_parentForm) {
+        if (m_hostTitle.isNull())
+            m_hostTitle = m_parentForm->windowTitle();
+        m_parentForm->setWindowTitle(m_hostTitle + QStringLiteral(" - ") + ReportFileTitle());
+    }
+}
+
+void TkvxDesignerForm::RememberRecentFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    m_recentFiles.removeAll(fileName);
+    m_recentFiles.append(fileName);
+    while (m_recentFiles.size() > kMaxRecentFiles)
+        m_recentFiles.removeFirst();
+}
+
+void TkvxDesignerForm::OpenReport()
+{
+    if (!m_report || !CheckOp(drDontLoadReport) || !saveGuard())
+        return;
+    TkvxIOTransportFileDialog dialog{TkvxCustomIOTransport::NoRegister{}};
+    dialog.CreatedFrom = fvDesigner;
+    dialog.Report = m_report;
+    dialog.FilterAccess = faRead;
+    dialog.DefaultExt = TemplateExt();
+    dialog.FileName = QFileInfo(m_report->FileName()).fileName();
+    dialog.FilterString = kvxResources().Get(2471);
+    if (TkvxDesigner *settings = kvxDesignerComp())
+        dialog.DefaultPath = settings->OpenDir();
+    // Asked before anything is let go of: a cancelled dialog leaves the
+    // designer as it was.
+    if (!dialog.OpenFilter())
+        return;
+    LoadFile(dialog.FileName);
+}
+
+bool TkvxDesignerForm::LoadFile(const QString &fileName)
+{
+    if (!m_report || fileName.isEmpty())
+        return false;
+    Lock();
+    bool loaded = false;
+    {
+        SilentModeScope silent(m_report);
+        const TkvxFileResult result = m_report->RunFileOperation([&] { loaded = m_report->LoadFromFile(fileName); });
+        if (result.NeedsShowing())
+            kvxShowErrorMsg(result.Message);
+        if (!loaded || !result.Done) {
+            // A file that is not there or that broke off gets the designer's
+            // word (unless the loader has told its own), and an empty report.
+            if (result.Message.isEmpty())
+                kvxShowErrorMsg(kvxResources().Get(QStringLiteral("dsCantLoad")) + QStringLiteral(": ") + fileName);
+            m_report->Clear();
+            loaded = false;
+        }
+    }
+    ReloadReport();
+    return loaded;
+}
+
+bool TkvxDesignerForm::SaveFile(bool saveAs)
+{
+    if (!m_report)
+        return false;
+    // Scripts are stored without trailing blanks on their lines.
+    if (TkvxStrings *script = m_report->ScriptText()) {
+        QStringList lines = script->Lines();
+        for (QString &line : lines) {
+            while (line.endsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char('\t')))
+                line.chop(1);
+        }
+        script->SetLines(lines);
+    }
+    m_report->ReportOptions()->LastChange = templateNow();
+
+    TkvxFileResult result;
+    if (!saveAs && !m_report->FileName().isEmpty()) {
+        result = m_report->RunFileOperation([this] { m_report->SaveToFile(m_report->FileName()); });
+    } else {
+        TkvxIOTransportFileDialog dialog{TkvxCustomIOTransport::NoRegister{}};
+        dialog.CreatedFrom = fvDesigner;
+        dialog.OverwritePrompt = true;
+        dialog.DefaultExt = TemplateExt();
+        dialog.FileName = QFileInfo(ReportFileTitle()).completeBaseName();
+        dialog.FilterString = kvxResources().Get(QStringLiteral("dsRepFilter"));
+        if (TkvxDesigner *settings = kvxDesignerComp())
+            dialog.DefaultPath = settings->SaveDir();
+        result = m_report->RunFileOperation([this, &dialog] { m_report->SaveToFilter(&dialog); });
+    }
+    if (result.NeedsShowing())
+        kvxShowErrorMsg(result.Message);
+    if (!result.Done)
+        return false;
+    RememberRecentFile(m_report->FileName());
+    RefreshCaption();
+    SetModified(false);
+    return true;
+}
