@@ -3,9 +3,17 @@
 #include "resources/kvxRes.h"
 #include "designer/core/kvxDesignerSettings.h"
 #include "app/kvxEditorReport.h"
+#include "app/kvxMenuBinding.h"
+#include "designer/widgets/kvxDesignerCommands.h"
+#include "designer/widgets/kvxDesignerForm.h"
+#include "designer/widgets/kvxDesignerToolbars.h"
+#include "model/kvxReportOptions.h"
 #include "model/kvxReport.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QToolBar>
 #include <QCoreApplication>
 #include <QFont>
 #include <QKeySequence>
@@ -98,7 +106,11 @@ TfrmMain::TfrmMain(QWidget *parent)
     createMenu();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The designer lets go of the report before the report goes.
+    delete Designer();
+}
 
 void TfrmMain::createReport()
 {
@@ -170,6 +182,97 @@ void TfrmMain::createMenu()
 
     connect(MenuItem(QStringLiteral("ExitMI")), &QAction::triggered, this, &TfrmMain::ExitMIClick);
     connect(MenuItem(QStringLiteral("N2")), &QAction::triggered, this, &TfrmMain::N2Click);
+}
+
+TkvxDesignerForm *TfrmMain::Designer() const
+{
+    return kvxReport ? dynamic_cast<TkvxDesignerForm *>(kvxReport->Designer()) : nullptr;
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+// The designer opens inside this window the first time it is shown; its
+// toolbars and tool windows that the shop owner does not need start hidden,
+// and the menu runs the designer's commands.
+void TfrmMain::FormShow()
+{
+    kvxReport->EngineOptions()->DestroyForms = false;
+    if (!Designer())
+        kvxReport->DesignReportInPanel(this);
+    TkvxDesignerForm *designer = Designer();
+    if (!designer)
+        return;
+    designer->Toolbars()->TextBar()->hide();
+    designer->Toolbars()->ExtraBar()->hide();
+    designer->DataTreeDock()->hide();
+    designer->InspectorDock()->hide();
+    designer->ReportTreeDock()->hide();
+    bindDesignerCommands(designer);
+}
+
+void TfrmMain::bindDesignerCommands(TkvxDesignerForm *designer)
+{
+    static const struct {
+        const char *Item;
+        const char *Command;
+    } bindings[] = {{"OpenMI", "OpenCmd"},
+                    {"SaveMI", "SaveCmd"},
+                    {"SaveasMI", "SaveAsCmd"},
+                    {"PagesettingsMI", "PageSettingsCmd"},
+                    {"UndoMI", "UndoCmd"},
+                    {"RedoMI", "RedoCmd"},
+                    {"CutMI", "CutCmd"},
+                    {"CopyMI", "CopyCmd"},
+                    {"PasteMI", "PasteCmd"},
+                    {"DeleteMI", "DeleteCmd"},
+                    {"DeletePageMI", "DeletePageCmd"},
+                    {"SelectAllMI", "SelectAllCmd"},
+                    {"GroupMI", "GroupCmd"},
+                    {"UngroupMI", "UngroupCmd"},
+                    {"EditMI", "EditCmd"},
+                    {"FindMI", "FindCmd"},
+                    {"ReplaceMI", "ReplaceCmd"},
+                    {"ToolbarsMI", "ToolbarsCmd"},
+                    {"StandardMI", "StandardTBCmd"},
+                    {"TextMI", "TextTBCmd"},
+                    {"FrameMI", "FrameTBCmd"},
+                    {"AlignmentPaletteMI", "AlignTBCmd"},
+                    {"ObjectInspectorMI", "InspectorTBCmd"},
+                    {"DataTreeMI", "DataTreeTBCmd"},
+                    {"ReportTreeMI", "ReportTreeTBCmd"},
+                    {"RulersMI", "ShowRulersCmd"},
+                    {"OptionsMI", "OptionsCmd"}};
+    for (const auto &b : bindings) {
+        const QString name = QString::fromLatin1(b.Item);
+        QAction *command = designer->Command(QString::fromLatin1(b.Command));
+        if (QAction *bound = kvxBindMenuItem(m_items.value(name), command); bound && command)
+            m_items.insert(name, bound);
+    }
+    // Keys the window's own items keep (Alt+X for Exit) are not also the
+    // designer's: one owner per shortcut.
+    for (QAction *item : std::as_const(m_items)) {
+        if (item->shortcut().isEmpty() || designer->Commands()->Actions().contains(item))
+            continue;
+        for (QAction *command : designer->Commands()->Actions())
+            if (command->shortcut() == item->shortcut())
+                command->setShortcut({});
+    }
+}
+
+// Closing the window closes the designer, which asks about unsaved changes.
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (TkvxDesignerForm *designer = Designer(); designer && !designer->close()) {
+        // Cancel keeps the editor open: ending now would lose the changes.
+        event->ignore();
+        return;
+    }
+    hide();
+    event->accept();
 }
 
 QAction *TfrmMain::MenuItem(const QString &name) const

@@ -10,6 +10,7 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class TkvxDesigner;
+class TkvxDesignerForm;
 class TkvxReport;
 
 // The program's one window: the menu, the status bar and the designer
@@ -40,11 +41,20 @@ public:
     std::unique_ptr<TkvxReport> kvxReport;
     TkvxDesigner *kvxDesigner = nullptr;
 
+    // The designer open inside the window, once it has been shown.
+    TkvxDesignerForm *Designer() const;
+
 public Q_SLOTS:
     void ExitMIClick();
     void N2Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void FormShow();
+    void bindDesignerCommands(TkvxDesignerForm *designer);
     void createMenu();
     void createReport();
     void createDesignerSettings();

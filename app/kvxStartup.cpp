@@ -6,6 +6,7 @@
 #include "drawing/kvxPaint.h"
 #include "resources/kvxRes.h"
 #include "designer/core/kvxStartupInPlaceEditors.h"
+#include "designer/widgets/kvxDesignerForm.h"
 #include "designer/widgets/kvxIOTransportFileDialog.h"
 #include "designer/widgets/kvxPasswordDialog.h"
 #include "model/kvxRegistration.h"
@@ -28,7 +29,7 @@ void kvxRunStartupRegistrations()
     kvxAddBuiltinStringTable(2);   // 7. Property descriptions for the object inspector.
     // 8. Object tools, component editors, layout property editors, hidden properties.
     kvxAddBuiltinStringTable(3);   // 9. Designer texts: menus, commands, hints, messages.
-    // 10. The designer form as the designer a report opens.
+    kvxRegisterDesignerForm();   // 10. The designer form as the designer a report opens.
 
     // The platform services the model asks for: the printers, the password
     // question and the error boxes of a load, and the help viewer.

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/kvxStartup.h"
+#include "designer/widgets/kvxDesignerForm.h"
 
 #include <QApplication>
 
@@ -10,5 +11,10 @@ int main(int argc, char **argv)
     kvxSetApplicationTitle();
     TfrmMain frmMain;
     frmMain.showMaximized();
+    // "kvxdesigner FILE" opens that template at once; without it the
+    // editor starts with an empty report as always.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && frmMain.Designer())
+        frmMain.Designer()->LoadFile(arguments.at(1));
     return app.exec();
 }

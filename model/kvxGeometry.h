@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/kvxCursorNumbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,10 +13,6 @@ constexpr double kv01in = 9.6;       // per tenth of an inch
 constexpr int kv1in = 96;            // per inch
 constexpr double kv1CharX = 9.6;     // character cell width
 constexpr int kv1CharY = 17;         // character cell height
-
-constexpr int crHand = 150;
-constexpr int crZoom = 151;
-constexpr int crFormat = 152;
 
 struct TkvxRect {
     double Left = 0;

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QCursor>
+#include "resources/kvxCursorNumbers.h"
 
-// Cursor numbers of the program's own mouse cursors.
-constexpr int crHand = 150;
-constexpr int crZoom = 151;
-constexpr int crFormat = 152;
-constexpr int crPencil = 153;
+#include <QCursor>
 
 // Loads the cursors from the program's resources ("kvxHAND", "kvxZOOM",
 // "kvxFORMAT", "kvxPENCIL"); run once at start-up.

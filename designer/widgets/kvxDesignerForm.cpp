@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -171,7 +172,25 @@ void TkvxDesignerForm::ShowInPanel(QObject *panel)
 {
     auto *host = qobject_cast<QWidget *>(panel);
     m_parentForm = host ? host->window() : nullptr;
+    if (host) {
+        // The designer's toolbars, tabs, surface and status bar go into the
+        // host; a host main window keeps its own menu above them.
+        setWindowFlags(Qt::Widget);
+        if (auto *window = qobject_cast<QMainWindow *>(host)) {
+            window->setCentralWidget(this);
+        } else {
+            setParent(host);
+            if (host->layout())
+                host->layout()->addWidget(this);
+            else
+                setGeometry(host->rect());
+        }
+        // Closing the designer in its host ends it.
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
     FormShow();
+    if (host)
+        show();
 }
 
 void TkvxDesignerForm::ShowAsWindow(bool modal)
@@ -449,4 +468,9 @@ void TkvxDesignerForm::HandleSelectionChanged(TkvxSender sender)
     if (sender != TkvxSender::Inspector)
         UpdateInspector();
     RefreshCommandStates();
+}
+
+void kvxRegisterDesignerForm()
+{
+    kvxRegisterDesignerClass([](TkvxReport *report) -> TkvxCustomDesigner * { return new TkvxDesignerForm(report); });
 }

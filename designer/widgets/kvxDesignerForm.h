@@ -226,3 +226,6 @@ private:
     QStringList m_recentFiles;
     QString m_hostTitle;
 };
+
+// Makes the designer form the designer that reports open.
+void kvxRegisterDesignerForm();

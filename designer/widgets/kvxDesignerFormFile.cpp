@@ -86,7 +86,9 @@ void TkvxDesignerForm::RefreshCaption()
     if (m_parentForm) {
         if (m_hostTitle.isNull())
             m_hostTitle = m_parentForm->windowTitle();
-        m_parentForm->setWindowTitle(m_hostTitle + QStringLiteral(" - ") + ReportFileTitle());
+        // The host keeps its own caption until a template has a file.
+        const bool named = m_report && !m_report->FileName().isEmpty();
+        m_parentForm->setWindowTitle(named ? m_hostTitle + QStringLiteral(" - ") + ReportFileTitle() : m_hostTitle);
     }
 }
 
