@@ -1,5 +1,6 @@
 #include "designer/core/kvxBandInsert.h"
 
+#include "designer/core/kvxDesignerWorkspace.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
 #include "model/kvxReportPage.h"
@@ -75,6 +76,11 @@ bool kvxBandEntryEnabled(const TkvxPage *page, int tag)
     return true;
 }
 
+TkvxBandInsertParams kvxBandInsertParams(const TkvxDesignerWorkspace &workspace, TkvxDesignerUnits units)
+{
+    return {units, workspace.FreeBandsPlacement(), workspace.BandHeader(), workspace.GridY()};
+}
+
 double kvxLowestBandBottom(const TkvxPage *page, double bandHeader, double gridY)
 {
     double bottom = 0;
@@ -127,4 +133,23 @@ TkvxBand *kvxInsertBand(TkvxPage *page, int tag, const TkvxBandInsertParams &par
         band->SetHeight(size);
     }
     return band;
+}
+
+bool kvxCanAddChildBand(const TkvxBand *band)
+{
+    return band && !kvxCast<TkvxColumnFooter>(band) && !kvxCast<TkvxOverlay>(band);
+}
+
+TkvxBand *kvxInsertChildBand(TkvxBand *band, const TkvxBandInsertParams &params)
+{
+    if (!kvxCanAddChildBand(band))
+        return nullptr;
+    constexpr int childTag = 14;
+    auto *child = static_cast<TkvxChild *>(kvxInsertBand(band->Page(), childTag, params));
+    if (!child)
+        return nullptr;
+    TkvxChild *former = band->Child();
+    band->SetChild(child);
+    child->SetChild(former);
+    return child;
 }

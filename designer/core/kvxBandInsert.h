@@ -5,6 +5,7 @@
 #include <QList>
 
 class TkvxBand;
+class TkvxDesignerWorkspace;
 class TkvxPage;
 struct TkvxClassInfo;
 
@@ -40,6 +41,9 @@ struct TkvxBandInsertParams {
     double GridY = 0;         // the vertical grid step
 };
 
+// The surface's settings in the designer's units.
+TkvxBandInsertParams kvxBandInsertParams(const TkvxDesignerWorkspace &workspace, TkvxDesignerUnits units);
+
 // Below the lowest horizontal band of the page, with room for a caption
 // strip and a small gap, on the vertical grid.
 double kvxLowestBandBottom(const TkvxPage *page, double bandHeader, double gridY);
@@ -53,3 +57,10 @@ double kvxNewBandSize(TkvxDesignerUnits units);
 // the page is not a report page, the tag names no kind, or the entry is off
 // on this page. The caller adds it to its lists and selects it.
 TkvxBand *kvxInsertBand(TkvxPage *page, int tag, const TkvxBandInsertParams &params);
+
+// Whether a band may get a child band put after it: not a column footer or
+// an overlay.
+bool kvxCanAddChildBand(const TkvxBand *band);
+// Inserts a child band (as kvxInsertBand does) between the band and its
+// present child. None when the band may not take one.
+TkvxBand *kvxInsertChildBand(TkvxBand *band, const TkvxBandInsertParams &params);

@@ -180,4 +180,29 @@ TEST(BandInsert, NamesAreUniqueAndRefusalsLeaveThePageAlone)
     EXPECT_EQ(kvxInsertBand(nullptr, 6, {}), nullptr);
 }
 
+TEST(BandInsert, ChildBandGoesBetweenTheBandAndItsChild)
+{
+    TkvxReport report;
+    auto *page = new TkvxReportPage(&report);
+    auto *master = new TkvxMasterData(page);
+    TkvxBand *first = kvxInsertChildBand(master, {});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(master->Child(), first);
+    EXPECT_EQ(first->Child(), nullptr);
+    TkvxBand *second = kvxInsertChildBand(master, {});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(master->Child(), second);
+    EXPECT_EQ(second->Child(), first);
+    EXPECT_EQ(second->ClassInfo(), TkvxChild::StaticClassInfo());
+
+    // Column footers and overlays take no child band.
+    auto *footer = new TkvxColumnFooter(page);
+    auto *overlay = new TkvxOverlay(page);
+    const qsizetype count = page->Objects().size();
+    EXPECT_EQ(kvxInsertChildBand(footer, {}), nullptr);
+    EXPECT_EQ(kvxInsertChildBand(overlay, {}), nullptr);
+    EXPECT_EQ(kvxInsertChildBand(nullptr, {}), nullptr);
+    EXPECT_EQ(page->Objects().size(), count);
+}
+
 } // namespace
