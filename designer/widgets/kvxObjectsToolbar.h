@@ -30,6 +30,8 @@ public:
     // Lets go of the page before the designer frees the report's tree.
     void Lock() { m_page = nullptr; }
     TkvxPage *Page() const { return m_page; }
+    // The registry the buttons were made from.
+    const TkvxObjectCollection &Objects() const { return *m_objects; }
     // Presses the select tool, releasing every other button, and reports it.
     void PressSelectTool();
     // The tool the pressed button stands for; dtSelect while an object

@@ -2,7 +2,11 @@
 // popups, then the signals it sent and which buttons are pressed or shown.
 
 #include "designer/core/kvxObjectRegistry.h"
+#include "designer/core/kvxDesignerWorkspace.h"
+#include "designer/widgets/kvxDesignSurface.h"
+#include "designer/widgets/kvxObjectToolsWiring.h"
 #include "designer/widgets/kvxObjectsToolbar.h"
+#include "drawing/kvxPaint.h"
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
 #include "model/kvxDataPage.h"
@@ -54,6 +58,7 @@ protected:
     void SetUp() override
     {
         static const bool loaded = [] {
+            kvxInstallDrawing();
             kvxLoadBuiltinStrings();
             kvxRegisterObjectTools();
             return true;
@@ -304,6 +309,45 @@ TEST_F(ObjectsToolbar, ButtonsShowTheirPictures)
         for (int x = 0; x + 16 <= grab.width() && !found; ++x)
             found = shownAt(QPoint(x, y));
     EXPECT_TRUE(found);
+}
+
+TEST_F(ObjectsToolbar, SurfaceFollowsTheChoices)
+{
+    TkvxDesignSurface surface;
+    surface.SetPage(page);
+    TkvxDesignerWorkspace &ws = surface.Workspace();
+    kvxConnectObjectTools(*toolbar, surface, [] { return TkvxPoint{94.5, 18.9}; });
+
+    click(toolbar->ToolAction(dtZoom));
+    EXPECT_EQ(ws.Tool(), dtZoom);
+
+    click(toolbar->EntryAction(registryIndex(TkvxPictureView::StaticClassInfo())));
+    EXPECT_EQ(ws.Tool(), dtSelect);
+    EXPECT_EQ(ws.Mode(), TkvxDesignMode::dmInsert);
+    EXPECT_EQ(ws.Insertion().ComponentClass, TkvxPictureView::StaticClassInfo());
+    EXPECT_DOUBLE_EQ(ws.Insertion().Width, 94.5);
+    EXPECT_DOUBLE_EQ(ws.Insertion().Height, 18.9);
+    EXPECT_TRUE(page->Objects().isEmpty());
+
+    // A shape from the Draw popup carries its kind in the flags.
+    click(toolbar->EntryAction(categoryIndex(QStringLiteral("Draw"))));
+    EXPECT_EQ(ws.Mode(), TkvxDesignMode::dmSelect);
+    const int ellipse = registryIndex(TkvxShapeView::StaticClassInfo(), 2);
+    clickEntry(toolbar->ObjectsPopup(), entryWithTag(toolbar->ObjectsPopup(), ellipse));
+    EXPECT_EQ(ws.Insertion().ComponentClass, TkvxShapeView::StaticClassInfo());
+    EXPECT_EQ(ws.Insertion().Flags, 2);
+
+    // The hand tool drops the armed ellipse.
+    click(toolbar->ToolAction(dtHand));
+    EXPECT_EQ(ws.Tool(), dtHand);
+    EXPECT_EQ(ws.Cursor(), TkvxWorkspaceCursor::Hand);
+    EXPECT_EQ(ws.Mode(), TkvxDesignMode::dmSelect);
+    EXPECT_EQ(ws.Insertion().ComponentClass, nullptr);
+
+    // On the code tab there is no page to measure on: nothing is armed.
+    toolbar->RefreshObjectButtons(nullptr);
+    Q_EMIT toolbar->ObjectChosen(registryIndex(TkvxMemoView::StaticClassInfo()));
+    EXPECT_EQ(ws.Insertion().ComponentClass, nullptr);
 }
 
 } // namespace
