@@ -64,22 +64,22 @@ TkvxObjectsToolbar::TkvxObjectsToolbar(QWidget *parent, TkvxObjectCollection *ob
 
 void TkvxObjectsToolbar::buildButtons()
 {
-    for (const TkvxObjectButton &spec : kvxObjectButtons(*m_objects)) {
+    for (const TkvxObjectButton &def : kvxObjectButtons(*m_objects)) {
         auto *action = new QAction(this);
-        action->setData(spec.Tag());
-        action->setIcon(objectIcon(kvxObjectButtonImage(*m_objects, spec)));
-        if (spec.IsTool())
-            action->setObjectName(QString::fromLatin1(toolObjectName(spec)));
+        action->setData(def.Tag());
+        action->setIcon(objectIcon(kvxObjectButtonImage(*m_objects, def)));
+        if (def.IsTool())
+            action->setObjectName(QString::fromLatin1(toolObjectName(def)));
         else
-            action->setObjectName(QStringLiteral("ObjectB%1").arg(spec.RegistryIndex));
-        if (spec.Kind == bkBand) {
+            action->setObjectName(QStringLiteral("ObjectB%1").arg(def.RegistryIndex));
+        if (def.Kind == bkBand) {
             m_bandAction = action;
         } else {
             action->setCheckable(true);
             m_group->addAction(action);
         }
         addAction(action);
-        m_buttons.append({spec, action});
+        m_buttons.append({def, action});
         const Button button = m_buttons.last();
         connect(action, &QAction::triggered, this, [this, button] { buttonTriggered(button); });
         // A tool that the designer disables while it is pressed gives way to
@@ -116,7 +116,7 @@ void TkvxObjectsToolbar::buildBandPopup()
 void TkvxObjectsToolbar::ApplyLocalizedTexts()
 {
     for (const Button &button : std::as_const(m_buttons)) {
-        const QString hint = kvxObjectButtonHint(*m_objects, button.Spec);
+        const QString hint = kvxObjectButtonHint(*m_objects, button.Def);
         button.Action->setText(hint);
         button.Action->setToolTip(hint);
         button.Action->setStatusTip(hint);
@@ -135,7 +135,7 @@ void TkvxObjectsToolbar::RefreshObjectButtons(TkvxPage *page)
     m_page = page;
     const TkvxObjectsPageKind kind = kvxObjectsPageKind(page);
     for (const Button &button : std::as_const(m_buttons))
-        button.Action->setVisible(kvxObjectButtonVisible(*m_objects, button.Spec, kind));
+        button.Action->setVisible(kvxObjectButtonVisible(*m_objects, button.Def, kind));
     PressSelectTool();
 }
 
@@ -148,15 +148,15 @@ void TkvxObjectsToolbar::PressSelectTool()
 TkvxDesignTool TkvxObjectsToolbar::CurrentTool() const
 {
     for (const Button &button : m_buttons)
-        if (button.Spec.Kind == bkTool && button.Action->isChecked())
-            return button.Spec.Tool;
+        if (button.Def.Kind == bkTool && button.Action->isChecked())
+            return button.Def.Tool;
     return dtSelect;
 }
 
 QAction *TkvxObjectsToolbar::ToolAction(TkvxDesignTool tool) const
 {
     for (const Button &button : m_buttons)
-        if (button.Spec.Kind == bkTool && button.Spec.Tool == tool)
+        if (button.Def.Kind == bkTool && button.Def.Tool == tool)
             return button.Action;
     return nullptr;
 }
@@ -164,7 +164,7 @@ QAction *TkvxObjectsToolbar::ToolAction(TkvxDesignTool tool) const
 QAction *TkvxObjectsToolbar::EntryAction(int registryIndex) const
 {
     for (const Button &button : m_buttons)
-        if (!button.Spec.IsTool() && button.Spec.RegistryIndex == registryIndex)
+        if (!button.Def.IsTool() && button.Def.RegistryIndex == registryIndex)
             return button.Action;
     return nullptr;
 }
@@ -176,9 +176,9 @@ QToolButton *TkvxObjectsToolbar::ButtonOf(QAction *action) const
 
 void TkvxObjectsToolbar::buttonTriggered(const Button &button)
 {
-    switch (button.Spec.Kind) {
+    switch (button.Def.Kind) {
     case bkTool:
-        Q_EMIT ToolChosen(button.Spec.Tool);
+        Q_EMIT ToolChosen(button.Def.Tool);
         break;
     case bkBand:
         PressSelectTool();
@@ -186,12 +186,12 @@ void TkvxObjectsToolbar::buttonTriggered(const Button &button)
         break;
     case bkObject:
         Q_EMIT ToolChosen(dtSelect);
-        Q_EMIT ObjectChosen(button.Spec.RegistryIndex);
+        Q_EMIT ObjectChosen(button.Def.RegistryIndex);
         break;
     case bkCategory:
         // Until an entry is chosen nothing is armed: the select tool holds.
         PressSelectTool();
-        fillObjectsPopup(button.Spec.RegistryIndex);
+        fillObjectsPopup(button.Def.RegistryIndex);
         openPopup(m_objectsPopup, button.Action);
         break;
     }

@@ -61,7 +61,7 @@ Q_SIGNALS:
 
 private:
     struct Button {
-        TkvxObjectButton Spec;
+        TkvxObjectButton Def;
         QAction *Action;
     };
     void buildButtons();
