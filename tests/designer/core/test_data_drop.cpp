@@ -231,7 +231,8 @@ TEST_F(DataDrop, FieldsInARowBoundNumberedSelectedAndOneChange)
 TEST_F(DataDrop, ObjectsDroppedOnABandBecomeItsChildren)
 {
     drag({field("Price")});
-    ASSERT_TRUE(dropAt({208, 128}));
+    // Dropped without a move over the surface before it.
+    ASSERT_TRUE(ws->DataDragDrop({208, 128}, source));
     const QList<TkvxMemoView *> made = memos();
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(made[0]->Parent(), band);
