@@ -111,9 +111,8 @@ bool TkvxDesignerWorkspace::DataDragDrop(const QPointF &point, TkvxDataDragSourc
         DataDragLeave();
         return false;
     }
-    // A drop may come without a move over the surface before it.
-    if (m_mode != TkvxDesignMode::dmDrag)
-        armDataDrag(point, source);
+    // The drop point decides, also when no move over the surface came first.
+    armDataDrag(point, source);
     const TkvxInsertion ins = m_insertion;
     SetInsertion(nullptr);
     // Nothing is put above or left of the printable area.
@@ -126,7 +125,8 @@ bool TkvxDesignerWorkspace::DataDragDrop(const QPointF &point, TkvxDataDragSourc
 
     m_selection->Clear();
     const TkvxSampleFormat defaults;
-    const TkvxDataDropResult built = kvxBuildDataDrop(m_page, source, place, m_sampleFormat ? m_sampleFormat : &defaults);
+    const TkvxDataDropResult built =
+        kvxBuildDataDrop(m_page, source, place, m_sampleFormat ? m_sampleFormat : &defaults);
     for (TkvxComponent *c : built.Objects)
         m_selection->Add(c);
     if (built.Objects.isEmpty()) {

@@ -198,6 +198,9 @@ TEST_F(DataDrop, DragOverArmsAPreviewUpLeftOfThePointerAndLeavingDropsIt)
 
 TEST_F(DataDrop, FieldsInARowBoundNumberedSelectedAndOneChange)
 {
+    TkvxDesigner settings;
+    QList<TkvxComponent *> announced;
+    settings.OnInsertObject = [&](TkvxComponent *c) { announced.append(c); };
     drag({field("Name"), field("Price"), plain("Total")});
     ASSERT_TRUE(dropAt({58, 58}));   // preview at (50, 50)
 
@@ -226,6 +229,17 @@ TEST_F(DataDrop, FieldsInARowBoundNumberedSelectedAndOneChange)
     EXPECT_FALSE(ws->Insertion().ComponentClass);
     for (TkvxMemoView *m : made)
         EXPECT_TRUE(ws->Objects().contains(m));
+    EXPECT_EQ(announced, (QList<TkvxComponent *>{made[0], made[1], made[2]}));
+}
+
+TEST_F(DataDrop, NothingLandsOutsideThePrintableArea)
+{
+    // The preview lies 8 pixels up and left of a pointer near the corner.
+    drag({field("Price")});
+    ASSERT_TRUE(dropAt({3, 5}));
+    ASSERT_EQ(made().size(), 1);
+    EXPECT_DOUBLE_EQ(made()[0]->AbsLeft(), 0);
+    EXPECT_DOUBLE_EQ(made()[0]->AbsTop(), 0);
 }
 
 TEST_F(DataDrop, ObjectsDroppedOnABandBecomeItsChildren)
