@@ -404,7 +404,14 @@ void TkvxDesignerWorkspace::SetInsertion(const TkvxClassInfo *componentClass, do
     m_insertion = TkvxInsertion{componentClass, 0, 0, width, height, width, height, flags};
     m_mode = dragInsertion ? TkvxDesignMode::dmDrag : TkvxDesignMode::dmInsert;
     restoreInsertMode();
-    resetInsertionPreview();
+    // A drag insertion waits off-screen for the drag to place it; resetting
+    // it would cancel it at once.
+    if (dragInsertion) {
+        m_insertion.Left = -1000 * m_gridX;
+        m_insertion.Top = -1000 * m_gridY;
+    } else {
+        resetInsertionPreview();
+    }
     repaint();
 }
 

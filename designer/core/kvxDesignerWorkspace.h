@@ -21,9 +21,11 @@
 class QIODevice;
 class TkvxBand;
 class TkvxComponent;
+class TkvxDataDragSource;
 class TkvxPage;
 class TkvxPersistent;
 class TkvxReportPage;
+class TkvxSampleFormat;
 class TkvxSelectedObjectsList;
 class TkvxWorkspaceDrag;
 
@@ -206,6 +208,23 @@ public:
     void CancelDrag();
     bool IsDragging() const { return m_drag != nullptr; }
 
+    // ---- Data-tree entries dragged onto the surface ----
+    // Nothing of it while inserting objects is barred. Over a point, an
+    // in-place editor of the object under it may take the drag; otherwise,
+    // when the entries ask for text objects, the preview of one lies 8
+    // pixels up and left of the pointer. Answers whether the surface takes
+    // a drop here.
+    bool DataDragOver(const QPointF &point, TkvxDataDragSource &source, Qt::KeyboardModifiers modifiers = {});
+    // The drop goes to the editor that takes it, or becomes text objects
+    // (and data bands) at the preview, selected, as one change. Answers
+    // whether anything took it.
+    bool DataDragDrop(const QPointF &point, TkvxDataDragSource &source, Qt::KeyboardModifiers modifiers = {});
+    // The drag left or was cancelled: no preview stays armed.
+    void DataDragLeave();
+    // The look new text objects take (not owned); none gives the designer
+    // settings' defaults.
+    void SetSampleFormat(const TkvxSampleFormat *sample) { m_sampleFormat = sample; }
+
     // ---- Input (device pixels relative to the printable area) ----
     void MouseDown(const QPointF &point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void MouseMove(const QPointF &point, Qt::KeyboardModifiers modifiers);
@@ -280,12 +299,17 @@ private:
     void resizeSelection(double dw, double dh);
     void keyArrow(Qt::Key key, Qt::KeyboardModifiers modifiers);
     void updateBandHeader();
+    bool dataDropAllowed(const QPointF &point) const;
+    double printableWidth() const;
+    bool routeDataDrag(const QPointF &point, TkvxDataDragSource &source, bool drop);
+    void armDataDrag(const QPointF &point, const TkvxDataDragSource &source);
 
     TkvxWorkspaceHost *m_host;
     std::unique_ptr<TkvxSelectedObjectsList> m_ownSelection;
     std::unique_ptr<TkvxComponentEditorsList> m_ownEditors;
     TkvxSelectedObjectsList *m_selection;
     TkvxComponentEditorsList *m_editors = nullptr;
+    const TkvxSampleFormat *m_sampleFormat = nullptr;
     TkvxPage *m_page = nullptr;
     TkvxComponent *m_watchedRoot = nullptr;
     QList<TkvxComponent *> m_objects;

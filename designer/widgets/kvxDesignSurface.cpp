@@ -1,6 +1,7 @@
 #include "designer/widgets/kvxDesignSurface.h"
 
 #include "designer/core/kvxDesignerWorkspace.h"
+#include "designer/widgets/kvxDataDragMime.h"
 #include "designer/widgets/kvxMessages.h"
 #include "designer/widgets/kvxSurfaceCursor.h"
 #include "designer/widgets/kvxSurfaceOptions.h"
@@ -10,6 +11,7 @@
 #include "model/kvxReportPage.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +53,13 @@ bool sameLayout(const TkvxPageLayout &a, const TkvxPageLayout &b)
     return a.Sheet == b.Sheet && a.Surface == b.Surface;
 }
 
+// The data-tree entries a drag carries, if it comes from the data tree.
+TkvxDataDragSource *dataDragSource(const QDropEvent *event)
+{
+    const auto *mime = qobject_cast<const TkvxDataDragMime *>(event->mimeData());
+    return mime ? mime->Source() : nullptr;
+}
+
 } // namespace
 
 TkvxDesignSurface::TkvxDesignSurface(QWidget *parent, TkvxSelectedObjectsList *selection)
@@ -60,6 +69,7 @@ TkvxDesignSurface::TkvxDesignSurface(QWidget *parent, TkvxSelectedObjectsList *s
     m_ws->OnModify = [this] { modified(); };
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
+    viewport()->setAcceptDrops(true);
     // Every pixel of the viewport is painted: no background fill first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setSingleStep(20);
@@ -468,6 +478,71 @@ bool TkvxDesignSurface::focusNextPrevChild(bool)
 {
     // Tab selects the next object on the page.
     return false;
+}
+
+// ---- data-tree entries dragged in ----
+
+bool TkvxDesignSurface::onSurface(const QPointF &surfacePoint) const
+{
+    return QRectF(QPointF(0, 0), QSizeF(m_layout.Surface.size())).contains(surfacePoint);
+}
+
+void TkvxDesignSurface::dataDragOver(QDragMoveEvent *event, bool entering)
+{
+    TkvxDataDragSource *source = dataDragSource(event);
+    if (!source) {
+        event->ignore();
+        return;
+    }
+    const QPointF p = toSurface(event->position());
+    bool taken = false;
+    // Off the printable area the preview has no place to show.
+    if (onSurface(p))
+        guarded([&] { taken = m_ws->DataDragOver(p, *source, event->modifiers()); });
+    else
+        m_ws->DataDragLeave();
+    if (taken)
+        event->acceptProposedAction();
+    else if (entering)
+        event->accept();   // the moves that follow decide, place by place
+    else
+        event->ignore();
+    repaintChanges(false);
+}
+
+void TkvxDesignSurface::dragEnterEvent(QDragEnterEvent *event)
+{
+    dataDragOver(event, true);
+}
+
+void TkvxDesignSurface::dragMoveEvent(QDragMoveEvent *event)
+{
+    dataDragOver(event, false);
+}
+
+void TkvxDesignSurface::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_ws->DataDragLeave();
+    repaintChanges(false);
+    event->accept();
+}
+
+void TkvxDesignSurface::dropEvent(QDropEvent *event)
+{
+    TkvxDataDragSource *source = dataDragSource(event);
+    const QPointF p = toSurface(event->position());
+    bool taken = false;
+    if (source && onSurface(p))
+        guarded([&] { taken = m_ws->DataDragDrop(p, *source, event->modifiers()); });
+    // Whatever happened, no preview outlives the drag.
+    m_ws->DataDragLeave();
+    if (taken) {
+        event->acceptProposedAction();
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        event->ignore();
+    }
+    repaintChanges(false);
 }
 
 void TkvxDesignSurface::autoScrollStep()

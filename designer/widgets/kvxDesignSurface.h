@@ -81,6 +81,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -105,6 +109,8 @@ private:
     void modified();
     void autoScrollStep();
     void guarded(const std::function<void()> &action);
+    bool onSurface(const QPointF &surfacePoint) const;
+    void dataDragOver(QDragMoveEvent *event, bool entering);
 
     std::unique_ptr<TkvxDesignerWorkspace> m_ws;
     TkvxPageLayout m_layout;
