@@ -7,6 +7,8 @@
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
 #include "designer/widgets/kvxDesignerToolbars.h"
+#include "designer/widgets/kvxObjectToolsWiring.h"
+#include "designer/widgets/kvxObjectsToolbar.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxDataPage.h"
 #include "model/kvxReport.h"
@@ -110,6 +112,10 @@ void TkvxDesignerForm::createControls()
     m_standardTB->addWidget(m_scaleBox);
     m_standardTB->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_toolbars = new TkvxDesignerToolbars(this);
+    m_objectsTB = new TkvxObjectsToolbar(this);
+    m_objectsTB->setObjectName(QStringLiteral("ObjectsTB1"));
+    m_objectsTB->setAllowedAreas(Qt::LeftToolBarArea | Qt::RightToolBarArea);
+    addToolBar(Qt::LeftToolBarArea, m_objectsTB);
 
     m_status = new TkvxDesignerStatusBar(this);
     setStatusBar(m_status);
@@ -230,6 +236,7 @@ void TkvxDesignerForm::ApplyLocalizedTexts()
 {
     m_commands->ApplyLocalizedTexts();
     m_toolbars->ApplyLocalizedTexts();
+    m_objectsTB->ApplyLocalizedTexts();
     m_standardTB->setWindowTitle(kvxResources().Get(2349));
     m_scaleBox->setToolTip(kvxHintText(2370));
     if (m_scaleBox->count() == 8) {
@@ -316,6 +323,7 @@ void TkvxDesignerForm::SetPage(TkvxPage *page)
         m_page = nullptr;
     }
     m_surface->SetPage(m_page);
+    m_objectsTB->RefreshObjectButtons(m_page);
     if (kvxCast<TkvxDataPage>(m_page))
         m_surface->SetPageDimensions(kvxRoundToInt(m_page->Width()), kvxRoundToInt(m_page->Height()), QMargins());
     if (m_page && isVisible())
@@ -353,6 +361,7 @@ void TkvxDesignerForm::Lock()
     m_surface->Workspace().SetInsertion(nullptr);
     m_selection.Clear();
     m_surface->SetPage(nullptr);
+    m_objectsTB->Lock();
     m_surface->Workspace().DisableUpdate();
     DisableInspectorUpdate();
 }

@@ -30,6 +30,7 @@ class TkvxDesignSurface;
 class TkvxDesignerCommands;
 class TkvxDesignerStatusBar;
 class TkvxDesignerToolbars;
+class TkvxObjectsToolbar;
 class TkvxSampleFormat;
 
 // The editor of one report: the page tabs, the design surface, the commands
@@ -88,6 +89,7 @@ public:
     QDockWidget *DataTreeDock() const { return m_dataTreeDock; }
     QToolBar *StandardToolBar() const { return m_standardTB; }
     TkvxDesignerToolbars *Toolbars() const { return m_toolbars; }
+    TkvxObjectsToolbar *ObjectsToolBar() const { return m_objectsTB; }
     TkvxSampleFormat &SampleFormat() const { return *m_sample; }
     const TkvxUndoBuffer &UndoBuffer() const { return m_undo; }
     // The file-name part of the report's file, or "Untitled." and the
@@ -124,6 +126,10 @@ public:
     // ---- Commands ----
     void SelectAll();
     void DeleteSelection();
+    // A band of the band popup (by its tag), or a child band of the selected
+    // band: inserted, selected, one change.
+    void InsertBand(int tag);
+    void AddChildBand();
     // A text or frame toolbar control was used (by its tag), or an
     // alignment palette button (by its name).
     void ToolButtonClick(int tag, const QVariant &value);
@@ -186,6 +192,7 @@ private:
     QComboBox *m_scaleBox = nullptr;
     QToolBar *m_standardTB = nullptr;
     TkvxDesignerToolbars *m_toolbars = nullptr;
+    TkvxObjectsToolbar *m_objectsTB = nullptr;
     TkvxDesignerStatusBar *m_status = nullptr;
     QMenu *m_pagePopup = nullptr;
     QMenu *m_tabPopup = nullptr;

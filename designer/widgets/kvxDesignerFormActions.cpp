@@ -10,6 +10,11 @@
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
 #include "designer/widgets/kvxDesignerToolbars.h"
+#include "designer/widgets/kvxObjectToolsWiring.h"
+#include "designer/widgets/kvxObjectsToolbar.h"
+#include "designer/core/kvxBandInsert.h"
+#include "model/kvxBand.h"
+#include "model/kvxBands.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxDataPage.h"
 #include "model/kvxLineView.h"
@@ -64,6 +69,10 @@ void TkvxDesignerForm::connectCommands()
 void TkvxDesignerForm::connectSurface()
 {
     TkvxDesignerWorkspace &ws = m_surface->Workspace();
+    kvxConnectObjectTools(*m_objectsTB, *m_surface, [this] { return GetDefaultObjectSize(); });
+    connect(m_objectsTB, &TkvxObjectsToolbar::BandChosen, this, [this](int tag) { InsertBand(tag); });
+    // Text objects made from dropped data fields look like the text formatted last.
+    ws.SetSampleFormat(m_sample.get());
     m_surface->OnModify = [this] { HandleModify(TkvxSender::Surface); };
     ws.OnSelectionChanged = [this] { HandleSelectionChanged(TkvxSender::Surface); };
     ws.OnInsert = [this] { HandleInsert(); };
@@ -82,10 +91,8 @@ void TkvxDesignerForm::HandleInsert()
 {
     TkvxDesignerWorkspace &ws = m_surface->Workspace();
     const TkvxInsertion ins = ws.Insertion();
-    auto selectTool = [&] {
-        ws.SetInsertion(nullptr);
-        ws.SetTool(dtSelect);
-    };
+    // The select tool pressed: the toolbar tells the surface.
+    auto selectTool = [this] { m_objectsTB->PressSelectTool(); };
     if (!CheckOp(drDontInsertObject) || ins.Top < 0) {
         selectTool();
         return;
@@ -127,6 +134,39 @@ void TkvxDesignerForm::HandleInsert()
 }
 
 // ---- Commands ----
+
+void TkvxDesignerForm::InsertBand(int tag)
+{
+    if (!m_page)
+        return;
+    TkvxDesignerWorkspace &ws = m_surface->Workspace();
+    TkvxBand *band = kvxInsertBand(m_page, tag, kvxBandInsertParams(ws, m_units));
+    if (!band)
+        return;
+    m_selection.Clear();
+    m_selection.Add(band);
+    ws.AdjustBands(true);
+    HandleModify(TkvxSender::Form);
+    HandleSelectionChanged(TkvxSender::Form);
+    m_objectsTB->PressSelectTool();
+    if (m_editAfterInsert)
+        EditSelectedObject();
+}
+
+void TkvxDesignerForm::AddChildBand()
+{
+    auto *band = m_selection.Count() == 1 ? kvxCast<TkvxBand>(m_selection[0]) : nullptr;
+    if (!m_page || !band)
+        return;
+    TkvxBand *child = kvxInsertChildBand(band, kvxBandInsertParams(m_surface->Workspace(), m_units));
+    if (!child)
+        return;
+    m_selection.Clear();
+    m_selection.Add(child);
+    m_surface->Workspace().AdjustBands(true);
+    HandleModify(TkvxSender::Form);
+    HandleSelectionChanged(TkvxSender::Form);
+}
 
 void TkvxDesignerForm::SelectAll()
 {
@@ -179,6 +219,12 @@ void TkvxDesignerForm::RefreshCommandStates()
     enable("UngroupCmd", on.Ungroup);
     refreshPopupStates(on.SelectSameType, on.TabOrderVisible, on.ResetToParentVisible);
     m_scaleBox->setEnabled(on.ScaleBox);
+    m_objectsTB->ToolAction(dtHand)->setEnabled(on.HandTool);
+    m_objectsTB->ToolAction(dtZoom)->setEnabled(on.ZoomTool);
+    m_objectsTB->ToolAction(dtText)->setEnabled(on.TextTool);
+    // A child band goes under a band that can have one.
+    const auto *band = m_selection.Count() == 1 ? kvxCast<TkvxBand>(m_selection[0]) : nullptr;
+    m_addChildBand->setEnabled(band && !kvxCast<TkvxColumnFooter>(band) && !kvxCast<TkvxOverlay>(band));
     m_status->SetDescription(states.Values.Description);
     m_updatingControls = false;
     refreshPasteState();

@@ -43,10 +43,11 @@ void TkvxDesignerForm::createPopups()
     m_tabOrder = entry(m_pagePopup, "TabOrderMI", 2404);
     m_resetToParent = entry(m_pagePopup, "ResetToParentMI", 6302);
     m_resetToParentWithChildren = entry(m_pagePopup, "ResetToParentWithChildsMI", 6303);
-    // Child bands, the tab order and inheritance arrive with their
+    // The tab order and inheritance arrive with their
     // commands; until then their entries are shown disabled.
-    for (QAction *later : {m_addChildBand, m_tabOrder, m_resetToParent, m_resetToParentWithChildren})
+    for (QAction *later : {m_tabOrder, m_resetToParent, m_resetToParentWithChildren})
         later->setEnabled(false);
+    connect(m_addChildBand, &QAction::triggered, this, [this] { AddChildBand(); });
     connect(m_sameTypeOnPage, &QAction::triggered, this, [this] { SelectSameType(stPage); });
     connect(Command(QStringLiteral("SelectAllOfTypeCmd")), &QAction::triggered, this,
             [this] { SelectSameType(stParent); });

@@ -4,6 +4,7 @@
 // widgets, message boxes answered by the test, the report checked afterwards.
 
 #include "designer/core/kvxDesignerSettings.h"
+#include "designer/core/kvxObjectRegistry.h"
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerCommands.h"
@@ -50,6 +51,7 @@ inline void prepare()
         kvxInstallDrawing();
         kvxLoadBuiltinStrings();
         kvxRegisterReportClasses();
+        kvxRegisterObjectTools();
         return true;
     }();
     (void)done;

@@ -3,6 +3,9 @@
 
 #include "designer_form_fixture.h"
 
+#include "designer/widgets/kvxObjectsToolbar.h"
+#include "model/kvxPictureView.h"
+
 namespace {
 
 TEST_F(DesignerForm, AReportWithoutPagesGetsADataPageAndAFirstPage)
@@ -389,6 +392,54 @@ TEST_F(DesignerForm, ALineOffersFrameLookButNoSides)
     QTest::keyClicks(width->lineEdit(), QStringLiteral("2,5"));
     QTest::keyClick(width->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(line->Frame()->Width(), 2.5);
+}
+
+TEST_F(DesignerForm, TheObjectsToolbarInsertsObjectsAndBands)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    TkvxObjectsToolbar *tools = form->ObjectsToolBar();
+    ASSERT_TRUE(tools->isVisible());
+    int picture = -1;
+    for (int i = 0; i < kvxObjects().Count(); ++i)
+        if (kvxObjects().GetObjectItem(i).ClassRef == TkvxPictureView::StaticClassInfo() && picture < 0)
+            picture = i;
+    ASSERT_GE(picture, 0);
+
+    // A picture drawn by a click in the summary: the select tool comes back.
+    TkvxComponent *summary = report.FindObject(QStringLiteral("ReportSummary1"));
+    ASSERT_TRUE(summary);
+    const int snapshots = form->UndoBuffer().UndoCount();
+    tools->EntryAction(picture)->trigger();
+    click(at(summary->AbsLeft() + 20, summary->AbsTop() + 30));
+    ASSERT_EQ(selectedCount(), 1);
+    auto *drawn = kvxCast<TkvxPictureView>(form->SelectedObjects()[0]);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Parent(), summary);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 1);
+    EXPECT_EQ(tools->CurrentTool(), dtSelect);
+    EXPECT_EQ(ws().Tool(), dtSelect);
+
+    // A page header from the band popup, stacked and selected.
+    Q_EMIT tools->BandChosen(2);
+    ASSERT_EQ(selectedCount(), 1);
+    auto *header = kvxCast<TkvxPageHeader>(form->SelectedObjects()[0]);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Page(), form->Page());
+    EXPECT_LT(header->Top(), 10000) << "stacked among the others";
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 2);
+
+    // Its child band, from the page popup.
+    QAction *child = form->PagePopup()->findChild<QAction *>(QStringLiteral("AddChildBandMI"));
+    ASSERT_TRUE(child && child->isEnabled());
+    child->trigger();
+    ASSERT_TRUE(kvxCast<TkvxChild>(form->SelectedObjects()[0]));
+    EXPECT_EQ(header->Child(), form->SelectedObjects()[0]);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 3);
+
+    // On the data page the report tools are not offered.
+    form->SetPage(report.Pages(0));
+    QApplication::processEvents(); // the toolbar's layout hides the buttons
+    EXPECT_FALSE(tools->ButtonOf(tools->ToolAction(dtText))->isVisible());
 }
 
 } // namespace
