@@ -31,6 +31,7 @@ class TkvxDesignerCommands;
 class TkvxDesignerStatusBar;
 class TkvxDesignerToolbars;
 class TkvxObjectsToolbar;
+class TkvxReportPage;
 class TkvxSampleFormat;
 
 // The editor of one report: the page tabs, the design surface, the commands
@@ -130,6 +131,9 @@ public:
     // band: inserted, selected, one change.
     void InsertBand(int tag);
     void AddChildBand();
+    // New Page: a report page with its defaults appended; shown (and one
+    // change) when asked, else left to the caller. None when barred.
+    TkvxReportPage *NewPage(bool show);
     // A text or frame toolbar control was used (by its tag), or an
     // alignment palette button (by its name).
     void ToolButtonClick(int tag, const QVariant &value);
@@ -236,3 +240,6 @@ private:
 
 // Makes the designer form the designer that reports open.
 void kvxRegisterDesignerForm();
+
+// The layout a subreport's page takes from the page the subreport is on.
+void kvxCopyPageLayout(const TkvxReportPage &from, TkvxReportPage &to);

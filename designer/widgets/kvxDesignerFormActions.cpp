@@ -15,6 +15,8 @@
 #include "designer/core/kvxBandInsert.h"
 #include "model/kvxBand.h"
 #include "model/kvxBands.h"
+#include "model/kvxStrings.h"
+#include "model/kvxSubreport.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxDataPage.h"
 #include "model/kvxLineView.h"
@@ -40,6 +42,7 @@ void TkvxDesignerForm::connectCommands()
     on("SelectAllCmd", [this] { SelectAll(); });
     on("DeleteCmd", [this] { DeleteSelection(); });
     on("EditCmd", [this] { EditSelectedObject(); });
+    on("NewPageCmd", [this] { NewPage(true); });
     // Grouping is saved with the template, so it is a change like any other:
     // one snapshot, and closing asks to save it.
     on("GroupCmd", [this] { m_surface->Workspace().GroupObjects(); });
@@ -127,10 +130,60 @@ void TkvxDesignerForm::HandleInsert()
     ws.AdjustBands(true);
     if (TkvxDesigner *settings = kvxDesignerComp(); settings && settings->OnInsertObject)
         settings->OnInsertObject(object);
+    if (auto *subreport = kvxCast<TkvxSubreport>(object)) {
+        // A subreport gets a page of its own, laid out like the page it is on.
+        auto *from = kvxCast<TkvxReportPage>(m_page);
+        TkvxReportPage *page = NewPage(false);
+        if (page && from) {
+            subreport->SetPage(page);
+            kvxCopyPageLayout(*from, *page);
+        }
+        HandleModify(TkvxSender::Form);
+        if (page)
+            ReloadPages(int(m_report->Objects().indexOf(page)));
+        return;
+    }
     HandleModify(TkvxSender::Form);
     HandleSelectionChanged(TkvxSender::Form);
     if (m_editAfterInsert)
         EditSelectedObject();
+}
+
+void kvxCopyPageLayout(const TkvxReportPage &from, TkvxReportPage &to)
+{
+    to.SetOrientation(from.Orientation());
+    to.SetSizeAndDimensions(from.PaperSize(), from.PaperWidth(), from.PaperHeight());
+    to.SetLeftMargin(from.LeftMargin());
+    to.SetRightMargin(from.RightMargin());
+    to.SetTopMargin(from.TopMargin());
+    to.SetBottomMargin(from.BottomMargin());
+    to.SetBin(from.Bin());
+    to.SetBinOtherPages(from.BinOtherPages());
+    to.SetColumns(from.Columns());
+    to.SetColumnWidth(from.ColumnWidth());
+    to.SetColumnPositions(from.ColumnPositions());
+    to.SetPrintOnPreviousPage(from.PrintOnPreviousPage());
+    to.SetMirrorMargins(from.MirrorMargins());
+    to.SetEndlessWidth(from.EndlessWidth());
+    to.SetEndlessHeight(from.EndlessHeight());
+    to.SetLargeDesignHeight(from.LargeDesignHeight());
+    to.SetDuplex(from.Duplex());
+}
+
+TkvxReportPage *TkvxDesignerForm::NewPage(bool show)
+{
+    if (!m_report || !CheckOp(drDontCreatePage))
+        return nullptr;
+    if (show)
+        Lock();
+    auto *page = new TkvxReportPage(m_report);
+    page->CreateUniqueName(m_report);
+    page->SetDefaults();
+    if (show) {
+        ReloadPages(int(m_report->Objects().indexOf(page)));
+        HandleModify(TkvxSender::Form);
+    }
+    return page;
 }
 
 // ---- Commands ----

@@ -5,6 +5,7 @@
 
 #include "designer/widgets/kvxObjectsToolbar.h"
 #include "model/kvxPictureView.h"
+#include "model/kvxSubreport.h"
 
 namespace {
 
@@ -440,6 +441,47 @@ TEST_F(DesignerForm, TheObjectsToolbarInsertsObjectsAndBands)
     form->SetPage(report.Pages(0));
     QApplication::processEvents(); // the toolbar's layout hides the buttons
     EXPECT_FALSE(tools->ButtonOf(tools->ToolAction(dtText))->isVisible());
+}
+
+TEST_F(DesignerForm, ASubreportGetsAPageLaidOutLikeItsOwn)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    auto *own = kvxCast<TkvxReportPage>(form->Page());
+    ASSERT_TRUE(own);
+    own->SetColumns(2);
+    own->SetEndlessHeight(true);
+    const int pages = report.PagesCount();
+    const int snapshots = form->UndoBuffer().UndoCount();
+    int subreportEntry = -1;
+    for (int i = 0; i < kvxObjects().Count(); ++i)
+        if (kvxObjects().GetObjectItem(i).ClassRef == TkvxSubreport::StaticClassInfo())
+            subreportEntry = i;
+    ASSERT_GE(subreportEntry, 0);
+    TkvxComponent *summary = report.FindObject(QStringLiteral("ReportSummary1"));
+    form->ObjectsToolBar()->EntryAction(subreportEntry)->trigger();
+    click(at(summary->AbsLeft() + 20, summary->AbsTop() + 30));
+
+    ASSERT_EQ(report.PagesCount(), pages + 1);
+    auto *added = kvxCast<TkvxReportPage>(report.Pages(pages));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(form->Page(), added) << "the new page is shown";
+    TkvxSubreport *subreport = nullptr;
+    for (TkvxComponent *c : summary->Objects())
+        if (auto *s = kvxCast<TkvxSubreport>(c))
+            subreport = s;
+    ASSERT_TRUE(subreport);
+    EXPECT_EQ(subreport->Page(), added);
+    EXPECT_EQ(added->PaperWidth(), own->PaperWidth());
+    EXPECT_EQ(added->LeftMargin(), own->LeftMargin());
+    EXPECT_EQ(added->Columns(), 2);
+    EXPECT_TRUE(added->EndlessHeight());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 1) << "one change for the whole insertion";
+
+    form->Command(QStringLiteral("NewPageCmd"))->trigger();
+    ASSERT_EQ(report.PagesCount(), pages + 2);
+    EXPECT_EQ(form->Page(), report.Pages(pages + 1));
+    EXPECT_EQ(form->PageTabs()->count(), report.PagesCount() + 1);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 2);
 }
 
 } // namespace
