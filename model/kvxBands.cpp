@@ -187,7 +187,7 @@ const TkvxClassInfo *TkvxNullBand::StaticClassInfo()
 
 // The kinds in the order of their numbers; kept beside the kinds so that a
 // new kind is numbered where it is declared.
-int TkvxBand::BandNumber() const
+const QList<const TkvxClassInfo *> &kvxBandKinds()
 {
     static const QList<const TkvxClassInfo *> kinds = {
         TkvxReportTitle::StaticClassInfo(), TkvxReportSummary::StaticClassInfo(),
@@ -200,6 +200,12 @@ int TkvxBand::BandNumber() const
         TkvxChild::StaticClassInfo(),       TkvxColumnHeader::StaticClassInfo(),
         TkvxColumnFooter::StaticClassInfo(), TkvxOverlay::StaticClassInfo(),
     };
+    return kinds;
+}
+
+int TkvxBand::BandNumber() const
+{
+    const QList<const TkvxClassInfo *> &kinds = kvxBandKinds();
     int number = 0;
     for (int i = 0; i < kinds.size(); ++i)
         if (InheritsFrom(kinds.at(i)))

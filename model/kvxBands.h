@@ -2,6 +2,7 @@
 
 #include "model/kvxBand.h"
 
+#include <QList>
 #include <QVariant>
 
 // The band kinds other than the data bands (kvxDataBand.h). Each publishes
@@ -169,3 +170,6 @@ public:
     using TkvxBand::TkvxBand;
     bool IsNullBand() const override { return true; }
 };
+
+// The band kinds by their numbers (report title 0 ... overlay 17).
+const QList<const TkvxClassInfo *> &kvxBandKinds();

@@ -9,23 +9,6 @@
 
 namespace {
 
-// By kind number; the order of the popup's horizontal entries.
-const QList<const TkvxClassInfo *> &bandClasses()
-{
-    static const QList<const TkvxClassInfo *> classes = {
-        TkvxReportTitle::StaticClassInfo(),   TkvxReportSummary::StaticClassInfo(),
-        TkvxPageHeader::StaticClassInfo(),    TkvxPageFooter::StaticClassInfo(),
-        TkvxHeader::StaticClassInfo(),        TkvxFooter::StaticClassInfo(),
-        TkvxMasterData::StaticClassInfo(),    TkvxDetailData::StaticClassInfo(),
-        TkvxSubdetailData::StaticClassInfo(), TkvxDataBand4::StaticClassInfo(),
-        TkvxDataBand5::StaticClassInfo(),     TkvxDataBand6::StaticClassInfo(),
-        TkvxGroupHeader::StaticClassInfo(),   TkvxGroupFooter::StaticClassInfo(),
-        TkvxChild::StaticClassInfo(),         TkvxColumnHeader::StaticClassInfo(),
-        TkvxColumnFooter::StaticClassInfo(),  TkvxOverlay::StaticClassInfo(),
-    };
-    return classes;
-}
-
 bool isOncePerPage(int kind)
 {
     return kind <= 3 || kind == 15 || kind == 16;
@@ -60,7 +43,7 @@ const QList<TkvxBandEntry> &kvxVerticalBandEntries()
 
 const TkvxClassInfo *kvxBandClass(int tag)
 {
-    return validTag(tag) ? bandClasses().at(tag % 100) : nullptr;
+    return validTag(tag) ? kvxBandKinds().at(tag % 100) : nullptr;
 }
 
 bool kvxBandEntryEnabled(const TkvxPage *page, int tag)

@@ -303,6 +303,11 @@ private:
     double printableWidth() const;
     bool routeDataDrag(const QPointF &point, TkvxDataDragSource &source, bool drop);
     void armDataDrag(const QPointF &point, const TkvxDataDragSource &source);
+    // The steps a drag over and a drop share: refused, taken by an in-place
+    // editor, or an insertion of text objects armed at the point.
+    enum class TkvxDataDragRoute { Refused, Editor, Objects };
+    TkvxDataDragRoute startDataDrag(const QPointF &point, TkvxDataDragSource &source,
+                                    Qt::KeyboardModifiers modifiers, bool drop);
 
     TkvxWorkspaceHost *m_host;
     std::unique_ptr<TkvxSelectedObjectsList> m_ownSelection;

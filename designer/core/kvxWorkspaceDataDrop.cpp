@@ -77,42 +77,40 @@ void TkvxDesignerWorkspace::armDataDrag(const QPointF &point, const TkvxDataDrag
     updateInsertionPreview(point - QPointF(kPreviewOffset, kPreviewOffset));
 }
 
-bool TkvxDesignerWorkspace::DataDragOver(const QPointF &point, TkvxDataDragSource &source,
-                                         Qt::KeyboardModifiers modifiers)
+TkvxDesignerWorkspace::TkvxDataDragRoute TkvxDesignerWorkspace::startDataDrag(const QPointF &point,
+                                                                              TkvxDataDragSource &source,
+                                                                              Qt::KeyboardModifiers modifiers,
+                                                                              bool drop)
 {
     if (!dataDropAllowed(point)) {
         DataDragLeave();
-        return false;
+        return TkvxDataDragRoute::Refused;
     }
     m_modifiers = modifiers;
     m_lastDevice = point;
-    if (routeDataDrag(point, source, false))
-        return true;
+    if (routeDataDrag(point, source, drop))
+        return TkvxDataDragRoute::Editor;
     if (!source.AsksForObjects()) {
         DataDragLeave();
-        return false;
+        return TkvxDataDragRoute::Refused;
     }
+    // The point decides, also for a drop that no move over the surface came before.
     armDataDrag(point, source);
-    return true;
+    return TkvxDataDragRoute::Objects;
+}
+
+bool TkvxDesignerWorkspace::DataDragOver(const QPointF &point, TkvxDataDragSource &source,
+                                         Qt::KeyboardModifiers modifiers)
+{
+    return startDataDrag(point, source, modifiers, false) != TkvxDataDragRoute::Refused;
 }
 
 bool TkvxDesignerWorkspace::DataDragDrop(const QPointF &point, TkvxDataDragSource &source,
                                          Qt::KeyboardModifiers modifiers)
 {
-    if (!dataDropAllowed(point)) {
-        DataDragLeave();
-        return false;
-    }
-    m_modifiers = modifiers;
-    m_lastDevice = point;
-    if (routeDataDrag(point, source, true))
-        return true;
-    if (!source.AsksForObjects()) {
-        DataDragLeave();
-        return false;
-    }
-    // The drop point decides, also when no move over the surface came first.
-    armDataDrag(point, source);
+    const TkvxDataDragRoute route = startDataDrag(point, source, modifiers, true);
+    if (route != TkvxDataDragRoute::Objects)
+        return route == TkvxDataDragRoute::Editor;
     const TkvxInsertion ins = m_insertion;
     SetInsertion(nullptr);
     // Nothing is put above or left of the printable area.
