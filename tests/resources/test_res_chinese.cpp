@@ -99,7 +99,7 @@ TEST(ResChinese, RuleFlagsEnglishAndSparesNamesUnitsPatternsAndVariables)
         {"vt5", "[PAGE#] of [TOTALPAGES#] pages", {"pages"}},
         {"fkBoolean2", "否,是;No,Yes", {"Yes"}},
         {"fkDateTime3", "2002年11月28日;yyyy年mm月dd日", {}},
-        {"fkBoolean2", "No,Yes;No,Yes", {"Yes"}},
+        {"fkBoolean2", "No,Yes;No,Yes", {"Yes", "Yes"}},
         {"fkDateTime3", "November 28, 2002;mmmm dd, yyyy", {"November"}},
         {"3013", "cm", {}},
     };
