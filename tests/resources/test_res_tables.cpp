@@ -103,7 +103,7 @@ TEST_F(ResTables, ShippedTexts)
         {"bsDiagCross", "斜十字线"}, {"gsHorizCenter", "水平居中"},
         {"foHorizontalMirror", "水平镜像"}, {"fkText", "文本 (未格式化)"}, {"fkBoolean", "布林"},
         {"fkNumber3", "1,234.50;%2.2n"}, {"fkDateTime7", "2002年11月28日 上午 02:14;yyyy年mm月dd日 ampm hh:mm"},
-        {"fkBoolean3", "_,x;_,x"}, {"uChar", "字符"}, {"vt5", "第 [PAGE#] 页，共 [TOTALPAGES#] 页"},
+        {"fkBoolean3", "x,_;x,_"}, {"uChar", "字符"}, {"vt5", "第 [PAGE#] 页，共 [TOTALPAGES#] 页"},
         {"agAggregate", "插入合计"}, {"dbNotAssigned", "[未指定]"}, {"piEmpty", "清空"}, {"ftPictures", "图片"},
         {"ftAllFiles", "所有文件"}, {"erInvalidImg", "无法识别的图像格式"},
         {"propActive", "是否启用"}, {"Invalid password", "密码错误"}, {"clDecryptError", "解密发生错误"},
