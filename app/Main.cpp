@@ -2,6 +2,7 @@
 
 #include "resources/kvxRes.h"
 #include "designer/core/kvxDesignerSettings.h"
+#include "designer/widgets/kvxMessages.h"
 #include "app/kvxEditorReport.h"
 #include "app/kvxMenuBinding.h"
 #include "designer/widgets/kvxDesignerCommands.h"
@@ -294,6 +295,7 @@ void TfrmMain::N2Click()
 {
     QMessageBox box(QMessageBox::Information, kvxResources().Get(QStringLiteral("mbInfo")),
                     UsageMessage(ServicePhone()), QMessageBox::Ok, this);
+    kvxLocalizeMessageButtons(box);
     box.exec();
 }
 

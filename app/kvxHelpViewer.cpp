@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,7 +21,9 @@ const QString kScheme = QStringLiteral("kvxchm");
 
 void ShowMessageBox(QWidget *parent, const QString &text)
 {
-    QMessageBox::warning(parent, kvxResources().Get(QStringLiteral("mbError")), text);
+    QMessageBox box(QMessageBox::Warning, kvxResources().Get(QStringLiteral("mbError")), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(kvxResources().Get(1));
+    box.exec();
 }
 
 TkvxHelpMessage &Message()

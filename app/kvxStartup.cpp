@@ -12,7 +12,11 @@
 #include "designer/widgets/kvxPasswordDialog.h"
 #include "model/kvxRegistration.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 // Registrations run here rather than from static initialisers, whose order
 // across files is not fixed: later steps look up what earlier ones added.
@@ -51,4 +55,16 @@ QString kvxApplicationTitle()
 void kvxSetApplicationTitle()
 {
     QGuiApplication::setApplicationDisplayName(kvxApplicationTitle());
+}
+
+bool kvxInstallQtTranslation(const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    const QString where = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"), where)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }

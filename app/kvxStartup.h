@@ -10,3 +10,9 @@ void kvxRunStartupRegistrations();
 // The application's title, as the desktop shows the program.
 QString kvxApplicationTitle();
 void kvxSetApplicationTitle();
+
+// Qt's own dialogs and menus (the file, colour and font dialogs, the edit menu
+// of a text box) speak Chinese like the rest of the program when Qt's Chinese
+// translation is found in the folder (Qt's translations folder when empty);
+// false when it is not, and they stay as Qt ships them.
+bool kvxInstallQtTranslation(const QString &folder = QString());

@@ -7,6 +7,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    kvxInstallQtTranslation();
     kvxRunStartupRegistrations();
     kvxSetApplicationTitle();
     TfrmMain frmMain;

@@ -105,7 +105,7 @@ void TkvxResources::LoadFromStream(QIODevice *stream)
         bool ok = false;
         const int cp = codePage.toInt(&ok, 10);
         if (!ok)
-            throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(codePage));
+            throw EKvxException(kvxFormatText(kvxResources().Get(QStringLiteral("clNotANumber")), {codePage}));
 
         // Everything is read before anything is added, so a table adds all or nothing.
         QList<TkvxEntry> entries;

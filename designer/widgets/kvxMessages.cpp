@@ -3,12 +3,27 @@
 #include "resources/kvxRes.h"
 
 #include <QApplication>
+#include <QPushButton>
+
+void kvxLocalizeMessageButtons(QMessageBox &box)
+{
+    // Qt's own button texts are English unless a translation of Qt is found.
+    const struct {
+        QMessageBox::StandardButton button;
+        const char *key;
+    } texts[] = {{QMessageBox::Ok, "1"}, {QMessageBox::Cancel, "2"}, {QMessageBox::Yes, "mbYes"}, {QMessageBox::No, "mbNo"}};
+    for (const auto &t : texts) {
+        if (QAbstractButton *button = box.button(t.button))
+            button->setText(kvxResources().Get(QLatin1String(t.key)));
+    }
+}
 
 namespace {
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                    QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    kvxLocalizeMessageButtons(box);
     return QMessageBox::StandardButton(box.exec());
 }
 

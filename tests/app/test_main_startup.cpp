@@ -22,8 +22,8 @@ const TextRow startupTexts[] = {
     {"mbInfo", nullptr},
     {"propActive", nullptr},
     {"2422", "打开..."},
-    {"4729", "Templates path :"},
-    {"obDataBases", "DataBases"},
+    {"4729", "模板路径:"},
+    {"obDataBases", "数据库"},
     {"crFillMx", "填入交叉报表中..."},
 };
 
@@ -69,6 +69,18 @@ TEST(Startup, RegistrationsFillTheTablesAndInstallTheHelpViewer)
     // The help file is not beside the test program: the installed viewer says so.
     kvxResources().Help(&sender);
     EXPECT_EQ(messages.texts.size(), 1);
+}
+
+// Qt's own texts (dialog buttons, the file dialog) follow the program into
+// Chinese when Qt's translation is there; a folder without it changes nothing.
+TEST(Startup, QtTranslationFromItsFolderOnly)
+{
+    const QString english = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    EXPECT_FALSE(kvxInstallQtTranslation(QCoreApplication::applicationDirPath() + "/no-such-folder"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
+    if (!kvxInstallQtTranslation())
+        GTEST_SKIP() << "Qt's Chinese translation is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "resources/kvxRes.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -101,12 +102,15 @@ TEST(UsageMessage, ShownFromTheUsageMenu)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     int buttonCount = 0;
+    QString okText;
     TkvxModalAnswerer answerer([&](QMessageBox *box) {
         caption = box->windowTitle();
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
         buttonCount = int(box->buttons().size());
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            okText = ok->text();
     });
     chooseFromMenuBar(w, "N1", "N2");
 
@@ -116,6 +120,7 @@ TEST(UsageMessage, ShownFromTheUsageMenu)
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_EQ(buttonCount, 1);
+    EXPECT_EQ(okText, QStringLiteral("确定"));
     EXPECT_EQ(text, TfrmMain::UsageMessage(TfrmMain::ServicePhone()));
     EXPECT_TRUE(text.startsWith(storedLines.join("\r\n\r\n") + "\r\n\r\n* "));
     EXPECT_TRUE(w.isVisible()) << "the window stays open";

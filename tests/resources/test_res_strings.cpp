@@ -149,6 +149,21 @@ TEST(ResStrings, TableVariants)
     }
 }
 
+// A language file with a broken code page is reported in the user's language,
+// naming the value, not in the program's own.
+TEST(ResStrings, BrokenCodePageIsReportedFromTheTable)
+{
+    kvxLoadBuiltinStrings();
+    TkvxResources res;
+    QString message;
+    try {
+        res.AddXML(Table("<Resources CodePage=\"abc\">", R"(<StrRes Name="k" Text="v"/>)"));
+    } catch (const EKvxException &e) {
+        message = e.Message();
+    }
+    EXPECT_EQ(message, QStringLiteral("'abc' 不是有效的数值"));
+}
+
 TEST(ResStrings, TextsAreDecoded)
 {
     TkvxResources res;

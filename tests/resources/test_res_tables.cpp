@@ -53,9 +53,9 @@ TEST_F(ResTables, ShippedTexts)
     struct Row { const char *key; const char *text; };
     const Row rows[] = {
         {"1", "确定"}, {"2", "取消"}, {"mbError", "错误"}, {"mbConfirm", "确认"}, {"mbInfo", "资讯"},
-        {"clErrors", "发生下列的错误:"}, {"clDecompressError", "Stream 解压缩发生错误"},
+        {"clErrors", "发生下列的错误:"}, {"clDecompressError", "数据流解压缩发生错误"},
         {"clCantRen", "不能重命名 %s, 它已经在父报表中引用"},
-        {"clCirRefNotAllow", "不允许 Circular child reference"}, {"clDupName", "重复的名称"},
+        {"clCirRefNotAllow", "不允许循环引用子区域"}, {"clDupName", "重复的名称"},
         {"xrCantFindClass", "不明的类别"}, {"prDefault", "预设"}, {"prDupl", "重复的名称"},
         {"xrDupName", "重复的对象名称 %s: 后一个元素读入了前一个同名对象"},
         {"xrFileCutOff", "文件提前结束, 元素 %s 没有结束标记"}, {"clFilePosition", "(第 %d 行, 第 %d 列)"},
@@ -63,14 +63,14 @@ TEST_F(ResTables, ShippedTexts)
         {"prInvProp", "无效属性值"}, {"prPict", "(图片)"}, {"prNotAssigned", "(未设置)"},
         {"163", "文件"}, {"160", "复制内容"},
         {"dsSaveChangesTo", "保存修改至 "}, {"dsCode", "代码"}, {"dsData", "数据"}, {"dsPage", "页"},
-        {"dsRepFilter", "Report (*.kv3)|*.kv3"}, {"2471", "Report (*.kv3)|*.kv3"},
+        {"dsRepFilter", "报表 (*.kv3)|*.kv3"}, {"2471", "报表 (*.kv3)|*.kv3"},
         {"dsCantLoad", "无法载入文件"}, {"dsCantFindProc", "找不到主过程"},
         {"dsReplace", "替换文本 '%s'?"}, {"dsTextNotFound", "文本 '%s' 找不到"}, {"dsColorOth", "其他..."},
         {"zmPageWidth", "页宽"}, {"zmWholePage", "整页"}, {"oiProp", "属性"}, {"oiEvent", "事件"},
         {"obReport", "报表对象"}, {"obText", "文本对象"}, {"obPicture", "图片对象"}, {"obLine", "线型对象"},
         {"obShape", "形状对象"}, {"obCatDraw", "绘制"}, {"obCatOther", "其它对象"}, {"obDiagLine", "斜线"},
         {"obRect", "方框"}, {"obRoundRect", "圆框"}, {"obEllipse", "椭圆"}, {"obTrian", "三角"},
-        {"obDiamond", "菱形"}, {"obRepPage", "报表页面"}, {"obDlgPage", "对话框表单"}, {"obBand", "Band对象"},
+        {"obDiamond", "菱形"}, {"obRepPage", "报表页面"}, {"obDlgPage", "对话框表单"}, {"obBand", "区域对象"},
         {"obDataBand", "数据对象"}, {"obSysText", "系统文本"}, {"obSubRep", "子报表对象"},
         {"2000", "对象查看器"}, {"5000", "密码"}, {"5001", "输入密码:"}, {"2475", "语言"}, {"2200", "报表树"},
         {"SLangNotFound", "找不到 '%s' 语言"},
@@ -80,34 +80,35 @@ TEST_F(ResTables, ShippedTexts)
         {"2415", "编辑..."}, {"2380", "查找..."}, {"2382", "替换..."}, {"2381", "找下一个"},
         {"2388", "工具栏"}, {"2389", "标准"}, {"2390", "文本"}, {"2391", "矩形"}, {"2392", "对齐"},
         {"2393", "其它"}, {"2394", "对象查看器"}, {"2395", "数据树"}, {"2396", "报表树"}, {"2397", "标尺"},
-        {"2398", "向导"}, {"2399", "删除向导"}, {"2400", "选项..."}, {"2402", "帮助..."},
+        {"2398", "参考线"}, {"2399", "删除参考线"}, {"2400", "选项..."}, {"2402", "帮助..."},
         {"2403", "关于 Kavrel..."}, {"2416", "置于顶层"}, {"2417", "置于底层"}, {"2418", "新建..."},
         {"2419", "新报表"}, {"2420", "新页面"}, {"2421", "新对话框"}, {"2425", "变量..."}, {"2427", "预览"},
         {"2428", "退出"}, {"2384", "数据..."}, {"2385", "选项..."}, {"2386", "样式..."},
-        {"2700", "页面设置"}, {"3000", "设计选项"}, {"3001", "珊格"}, {"3018", "毫米:"}, {"3013", "cm"},
-        {"3028", "自由摆设Band的位置"}, {"3031", "还原默认设置"}, {"3032", "显示Band的标题"},
-        {"6593", "Code complition and  Syntax memo"}, {"6599", "Use guides as anchor"},
-        {"3100", "选取数据库"}, {"3101", "记录数量:"}, {"3102", "Dataset"}, {"3103", "过滤"},
-        {"3300", "系统备忘"}, {"3308", "计算不可见band的数目"}, {"3310", "执行总数"}, {"3900", "备忘"},
+        {"2700", "页面设置"}, {"3000", "设计选项"}, {"3001", "网格"}, {"3018", "毫米:"}, {"3013", "cm"},
+        {"3028", "自由摆设区域的位置"}, {"3031", "还原默认设置"}, {"3032", "显示区域的标题"},
+        {"6593", "代码补全与语法提示"}, {"6599", "以参考线为锚点"},
+        {"3100", "选取数据库"}, {"3101", "记录数量:"}, {"3102", "数据库"}, {"3103", "过滤"},
+        {"3300", "系统备忘"}, {"3308", "计算不可见的区域"}, {"3310", "执行总数"}, {"3900", "备忘"},
         {"4000", "图像"}, {"4001", "载入"}, {"4004", "清除"}, {"4401", "运算式:"}, {"4500", "显示格式"},
         {"4504", "小数点分隔字元:"}, {"4600", "突显"}, {"4601", "颜色..."}, {"4606", "粗体"}, {"4609", "透明"},
         {"5200", "外框编辑器"}, {"5216", "选择线条样式，然后选择线条应用到样式。"}, {"6100", "填充编辑器"},
-        {"6101", "Brush"}, {"6113", "Show hatch"},
-        {"ReportTitle", "报表标题"}, {"PageFooter", "页脚"}, {"MasterData", "主数据"}, {"Data4", "Data4"},
-        {"Overlay", "Overlay"},
-        {"mvFormat", "显示格式..."}, {"mvHyperlink", "Hyperlink..."}, {"mvHideZ", "隐藏0"},
-        {"mvHTML", "允许HTML标记"}, {"mvStretchToMax", "伸缩到最大高度"}, {"lvDiagonal", "斜纹的"},
-        {"pvAspect", "保持纵横比率"}, {"bvKeepChild", "Keep Child Together"},
-        {"bvPrintChild", " 若可视则打印 Child"}, {"bvPrintIfEmpty", "若明细为空,打印 "},
-        {"bvKeepDetail", "保持 Detail 聚在一起"}, {"bvOnLast", "在最后一页上打印"}, {"srParent", "在Parent上打印"},
-        {"bsDiagCross", "Diagonal cross"}, {"gsHorizCenter", "Horizontal Center"},
-        {"foHorizontalMirror", "Horizontal Mirror"}, {"fkText", "文本 (未格式化)"}, {"fkBoolean", "布林"},
-        {"fkNumber3", "1,234.50;%2.2n"}, {"fkDateTime7", "02:14am, November 28, 2002;hh:mm am/pm, mmmm dd, yyyy"},
-        {"fkBoolean3", "_,x;_,x"}, {"uChar", "chr"}, {"vt5", "[PAGE#] of [TOTALPAGES#]"},
+        {"6101", "画刷"}, {"6113", "显示网纹"},
+        {"ReportTitle", "报表标题"}, {"PageFooter", "页脚"}, {"MasterData", "主数据"}, {"Data4", "第 4 层数据"},
+        {"Overlay", "覆盖"}, {"Child", "子区域"}, {"GroupHeader", "群组头"},
+        {"mvFormat", "显示格式..."}, {"mvHyperlink", "超链接..."}, {"mvHideZ", "隐藏零值"},
+        {"mvHTML", "允许 HTML 标记"}, {"mvStretchToMax", "伸缩到最大高度"}, {"lvDiagonal", "斜纹的"},
+        {"pvAspect", "保持纵横比率"}, {"bvKeepChild", "与子区域保持在一起"},
+        {"bvPrintChild", "不可见时仍打印子区域"}, {"bvPrintIfEmpty", "明细为空时也打印"},
+        {"bvKeepDetail", "明细保持在一起"}, {"bvOnLast", "在最后一页上打印"}, {"srParent", "打印在父对象上"},
+        {"bsDiagCross", "斜十字线"}, {"gsHorizCenter", "水平居中"},
+        {"foHorizontalMirror", "水平镜像"}, {"fkText", "文本 (未格式化)"}, {"fkBoolean", "布林"},
+        {"fkNumber3", "1,234.50;%2.2n"}, {"fkDateTime7", "2002年11月28日 上午 02:14;yyyy年mm月dd日 ampm hh:mm"},
+        {"fkBoolean3", "x,_;x,_"}, {"uChar", "字符"}, {"vt5", "第 [PAGE#] 页，共 [TOTALPAGES#] 页"},
         {"agAggregate", "插入合计"}, {"dbNotAssigned", "[未指定]"}, {"piEmpty", "清空"}, {"ftPictures", "图片"},
         {"ftAllFiles", "所有文件"}, {"erInvalidImg", "无法识别的图像格式"},
-        {"propActive", "是否启用"},
-        {"4729", "Templates path :"}, {"obDataBases", "DataBases"}, {"crFillMx", "填入交叉报表中..."},
+        {"propActive", "是否启用"}, {"Invalid password", "密码错误"}, {"clDecryptError", "解密发生错误"},
+        {"mbYes", "是"}, {"mbNo", "否"},
+        {"4729", "模板路径:"}, {"obDataBases", "数据库"}, {"crFillMx", "填入交叉报表中..."},
         {"mvStretch", "伸缩"}, {"bvReprint", "在新的页面上重打印"}, {"bvOnFirst", "在第一页上打印"},
     };
     for (const Row &row : rows)
@@ -117,14 +118,15 @@ TEST_F(ResTables, ShippedTexts)
 TEST_F(ResTables, KeysFoundWithoutRegardToCase)
 {
     EXPECT_EQ(Get("MBERROR"), QStringLiteral("错误"));
-    EXPECT_EQ(Get("obdatabases"), QStringLiteral("DataBases"));
+    EXPECT_EQ(Get("obdatabases"), QStringLiteral("数据库"));
     EXPECT_EQ(Get("PROPACTIVE.TKVXHIGHLIGHT"), Get("propActive.TkvxHighlight"));
 }
 
-// The program relies on these keys being absent: they show themselves.
+// The captions of the abstract band kinds rely on these keys being absent:
+// they show themselves.
 TEST_F(ResTables, AbsentKeysShowThemselves)
 {
-    for (const char *key : {"Invalid password", "clDecryptError", "Null", "Data"})
+    for (const char *key : {"Null", "Data", "NoSuchKey"})
         EXPECT_EQ(Get(key), QString::fromUtf8(key));
 }
 

@@ -48,7 +48,7 @@ TEST(BandInsert, PopupEntriesAndCaptions)
     EXPECT_EQ(tags, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 104, 105, 106, 107,
                                 108, 112, 113, 114}));
     EXPECT_EQ(captions.mid(0, 3), (QStringList{"报表标题", "报表概要", "页头"}));
-    EXPECT_EQ(captions.mid(18, 3), (QStringList{"头", "脚", "主数据"}));
+    EXPECT_EQ(captions.mid(18, 3), (QStringList{"数据头", "数据脚", "主数据"}));
     // Every vertical entry makes a kind whose name its caption gives.
     for (const TkvxBandEntry &e : kvxVerticalBandEntries())
         EXPECT_EQ(kvxResources().Get(e.Caption), kvxResources().Get(e.Tag % 100 + 2429)) << e.Tag;

@@ -246,7 +246,7 @@ TEST(ObjectTools, Hints)
     QStringList hints;
     for (const TkvxObjectButton &b : kvxObjectButtons(objects))
         hints.append(kvxObjectButtonHint(objects, b));
-    EXPECT_EQ(hints, (QStringList{"选择工具", "手形工具", "缩放工具", "编辑文本工具", "复制格式工具", "插入 Band",
+    EXPECT_EQ(hints, (QStringList{"选择工具", "手形工具", "缩放工具", "编辑文本工具", "复制格式工具", "插入区域",
                                   "文本对象", "图片对象", "子报表对象", "系统文本", "绘制"}));
 }
 

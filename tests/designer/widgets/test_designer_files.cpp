@@ -45,7 +45,7 @@ TEST_F(DesignerFiles, SavingANewReportAsksForANameThenWritesWithoutAsking)
     EXPECT_TRUE(requests[0].Save);
     EXPECT_EQ(requests[0].FileName, QStringLiteral("Untitled"));
     EXPECT_EQ(requests[0].DefaultSuffix, QStringLiteral("kv3"));
-    EXPECT_EQ(requests[0].Filters, QStringList{QStringLiteral("Report (*.kv3)")});
+    EXPECT_EQ(requests[0].Filters, QStringList{QStringLiteral("报表 (*.kv3)")});
     EXPECT_TRUE(QFile::exists(chosen));
     EXPECT_FALSE(form->Modified());
     EXPECT_EQ(form->RecentFiles().last(), QFileInfo(chosen).absoluteFilePath());

@@ -254,7 +254,7 @@ TEST_F(ObjectsToolbar, VerticalBandsSubmenu)
     QMenu *popup = toolbar->BandPopup();
     QMenu *vertical = popup->findChild<QMenu *>(QStringLiteral("VerticalBandsPopup"));
     ASSERT_NE(vertical, nullptr);
-    EXPECT_EQ(vertical->title(), QStringLiteral("垂直 Band"));
+    EXPECT_EQ(vertical->title(), QStringLiteral("垂直区域"));
     clickEntry(popup, vertical->menuAction());
     ASSERT_TRUE(QTest::qWaitFor([vertical] { return vertical->isVisible(); }));
     clickEntry(vertical, entryWithTag(vertical, 112));

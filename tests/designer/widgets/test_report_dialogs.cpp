@@ -5,7 +5,9 @@
 #include "model/kvxReport.h"
 #include "model/kvxReportIO.h"
 #include "model/kvxReportOptions.h"
+#include "resources/kvxRes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -107,6 +109,48 @@ TEST(Messages, ErrorBoxesGoThroughTheRunner)
     kvxSetMessageRunner({});
     kvxSetErrorShower({});
     kvxSetPasswordAsker({});
+}
+
+// The boxes the designer shows itself, with Qt's English button texts
+// replaced from the table; the answer is the button the user clicked.
+TEST(Messages, BoxesShowTheTableTextsOnTheirButtons)
+{
+    kvxLoadBuiltinStrings();
+    struct Row {
+        const char *name;
+        std::function<QMessageBox::StandardButton()> show;
+        QMessageBox::StandardButton click;
+        QStringList texts;   // in the order Yes, No, OK, Cancel as far as present
+        QString caption;
+    };
+    const Row rows[] = {
+        {"confirm", [] { return kvxShowConfirmMsg(QStringLiteral("保存?")); }, QMessageBox::No,
+         {QStringLiteral("是"), QStringLiteral("否"), QStringLiteral("取消")}, QStringLiteral("确认")},
+        {"confirm, cancel", [] { return kvxShowConfirmMsg(QStringLiteral("保存?")); }, QMessageBox::Cancel,
+         {QStringLiteral("是"), QStringLiteral("否"), QStringLiteral("取消")}, QStringLiteral("确认")},
+        {"error", [] { kvxShowErrorMsg(QStringLiteral("坏了")); return QMessageBox::Ok; }, QMessageBox::Ok,
+         {QStringLiteral("确定")}, QStringLiteral("错误")},
+        {"info", [] { kvxShowInfoMsg(QStringLiteral("好了")); return QMessageBox::Ok; }, QMessageBox::Ok,
+         {QStringLiteral("确定")}, QStringLiteral("资讯")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList texts;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel}) {
+                if (QAbstractButton *button = box->button(b))
+                    texts << button->text();
+            }
+            QTest::mouseClick(box->button(row.click), Qt::LeftButton);
+        });
+        EXPECT_EQ(row.show(), row.click);
+        EXPECT_EQ(texts, row.texts);
+        EXPECT_EQ(caption, row.caption);
+    }
 }
 
 } // namespace
