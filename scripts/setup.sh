@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgtest-dev zlib1g-dev \
-libchm-dev libemf2svg-dev libwmf-dev fonts-urw-base35 fonts-noto-cjk fonts-liberation2"
+libchm-dev libemf2svg-dev libwmf-dev fonts-urw-base35 fonts-noto-cjk fonts-liberation2 qt6-translations-l10n"
 # The test run also builds the benchmarks, so that they keep compiling.
 [ "${1:-}" = test ] && PACKAGES="$PACKAGES libbenchmark-dev libpugixml-dev"
 
