@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -274,6 +275,12 @@ void TkvxPageEditorForm::orientationChanged()
     m_picture->setPixmap(orientationPixmap(now));
     if (m_updating)
         return;
+    // A roll lying on its side is no roll any more but a paper of its own.
+    if (m_entries.value(m_sizeCB->currentIndex()).IsRoll()) {
+        m_updating = true;
+        m_sizeCB->setCurrentIndex(0);
+        m_updating = false;
+    }
     // A typed paper turns with the page: its width becomes the height.
     if (now != m_shownOrientation && m_entries.value(m_sizeCB->currentIndex()).Number == kvxCustomPaper) {
         double width = 0;
