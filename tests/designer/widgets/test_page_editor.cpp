@@ -69,14 +69,12 @@ protected:
         return form.get();
     }
 
-    // As the user does it: keys on the focused list, no popup.
-    static void choose(QComboBox *combo, int index)
+    // As the user does it: typing the start of an entry on the focused list.
+    static void choose(QComboBox *combo, const QString &prefix)
     {
         combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
-        ASSERT_EQ(combo->currentIndex(), index);
+        QTest::keyClicks(combo, prefix);
+        ASSERT_TRUE(combo->currentText().startsWith(prefix)) << combo->currentText().toStdString();
     }
 
     static void retype(QWidget *edit, const QString &text)
@@ -84,7 +82,12 @@ protected:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, lines.at(i));
+        }
     }
 
     TkvxReport report;
@@ -133,7 +136,7 @@ TEST_F(PageEditor, OkWithoutEditsLeavesEveryValueExactlyAsItWas)
 TEST_F(PageEditor, ChoosingAPaperRefillsTheSizeAndOkStoresIt)
 {
     auto *f = open();
-    choose(f->SizeCB(), 2);
+    choose(f->SizeCB(), QStringLiteral("A5"));
     EXPECT_EQ(f->WidthE()->text(), QStringLiteral("14.80"));
     EXPECT_EQ(f->HeightE()->text(), QStringLiteral("21"));
     QTest::mouseClick(f->LandscapeRB(), Qt::LeftButton);
@@ -157,7 +160,7 @@ TEST_F(PageEditor, TypingAWidthSelectsTheUserDefinedPaper)
     EXPECT_EQ(f->SizeCB()->currentIndex(), 0);
     EXPECT_EQ(f->WidthE()->text(), QStringLiteral("12,5"));
     // Choosing a paper again refills both fields.
-    choose(f->SizeCB(), 1);
+    choose(f->SizeCB(), QStringLiteral("A4"));
     EXPECT_EQ(f->WidthE()->text(), QStringLiteral("21"));
     retype(f->HeightE(), QStringLiteral(" 10 "));
     EXPECT_EQ(f->SizeCB()->currentIndex(), 0);
@@ -180,7 +183,7 @@ TEST_F(PageEditor, ReceiptRollsSetTheUserDefinedPaperTheirMarginsAndEndlessHeigh
         page->SetEndlessHeight(false);
         auto *f = open();
         ASSERT_EQ(f->SizeCB()->itemText(r.entry), QStringLiteral("%1 mm 小票卷纸").arg(r.width));
-        choose(f->SizeCB(), r.entry);
+        choose(f->SizeCB(), QString::number(r.width));
         EXPECT_TRUE(f->EndlessHeightCB()->isChecked());
         QTest::mouseClick(f->OkB(), Qt::LeftButton);
         EXPECT_EQ(page->PaperSize(), 256);
@@ -214,7 +217,7 @@ TEST_F(PageEditor, CancelChangesNothing)
 {
     const TkvxPageSettings before = kvxReadPageSettings(*page);
     auto *f = open();
-    choose(f->SizeCB(), 4);
+    choose(f->SizeCB(), QStringLiteral("80"));
     QTest::mouseClick(f->LandscapeRB(), Qt::LeftButton);
     retype(f->MarginTopE(), QStringLiteral("3"));
     QTest::mouseClick(f->MirrorMarginsCB(), Qt::LeftButton);
@@ -272,7 +275,7 @@ TEST_F(PageEditor, OkReachesThePageASubreportShowsAndTheEntryRefusesSuchAPage)
     subreport->SetPage(inner);
 
     auto *f = open();
-    choose(f->SizeCB(), 3);
+    choose(f->SizeCB(), QStringLiteral("58"));
     QTest::mouseClick(f->OkB(), Qt::LeftButton);
     EXPECT_EQ(inner->PaperWidth(), 58);
     EXPECT_TRUE(inner->EndlessHeight());
