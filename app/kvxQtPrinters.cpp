@@ -82,6 +82,8 @@ void kvxInstallQtPrinterLayer()
 QList<TkvxBinInfo> TkvxQtPrinterLayer::Bins() const
 {
     QList<TkvxBinInfo> bins = TkvxPrinterLayer::Bins();
+#ifdef Q_OS_WIN
+    // Only there does the toolkit list a printer's trays.
     const QPrinterInfo info = currentInfo();
     if (info.isNull())
         return bins;
@@ -95,5 +97,6 @@ QList<TkvxBinInfo> TkvxQtPrinterLayer::Bins() const
         if (!known && source < QPrinter::CustomSource)
             bins.append(TkvxBinInfo{number, kvxBinName(number)});
     }
+#endif
     return bins;
 }
