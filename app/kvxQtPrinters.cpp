@@ -78,3 +78,25 @@ void kvxInstallQtPrinterLayer()
 {
     kvxSetPrinterLayer(std::make_unique<TkvxQtPrinterLayer>());
 }
+
+QList<TkvxBinInfo> TkvxQtPrinterLayer::Bins() const
+{
+    QList<TkvxBinInfo> bins = TkvxPrinterLayer::Bins();
+#ifdef Q_OS_WIN
+    // Only there does the toolkit list a printer's trays.
+    const QPrinterInfo info = currentInfo();
+    if (info.isNull())
+        return bins;
+    const QPrinter printer(info);
+    // The tray numbering counts from 1 where the toolkit's sources count from 0.
+    for (const QPrinter::PaperSource source : printer.supportedPaperSources()) {
+        const int number = int(source) + 1;
+        bool known = false;
+        for (const TkvxBinInfo &bin : bins)
+            known = known || bin.Number == number;
+        if (!known && source < QPrinter::CustomSource)
+            bins.append(TkvxBinInfo{number, kvxBinName(number)});
+    }
+#endif
+    return bins;
+}

@@ -20,6 +20,9 @@ public:
     TkvxPrinterOrientation DefaultOrientation() const override;
     // The current printer's papers; the built-in table, named, without a printer.
     QList<TkvxPaperInfo> Papers() const override;
+    // The trays the current printer reports where the platform lists them,
+    // always with the automatic one.
+    QList<TkvxBinInfo> Bins() const override;
 
 private:
     QPrinterInfo currentInfo() const;

@@ -1,5 +1,10 @@
 #include "model/kvxPrinters.h"
 
+#include "resources/kvxRes.h"
+
+#include <QPageSize>
+#include <QSet>
+
 namespace {
 std::unique_ptr<TkvxPrinterLayer> &layer()
 {
@@ -22,8 +27,101 @@ QList<TkvxPaperInfo> TkvxPrinterLayer::Papers() const
 {
     QList<TkvxPaperInfo> papers;
     for (const TkvxPaperTableEntry &e : kvxPaperTable())
-        papers.append(TkvxPaperInfo{e.Code, QString(), e.Width / 10.0, e.Height / 10.0});
+        papers.append(TkvxPaperInfo{e.Code, QPageSize::name(QPageSize::id(e.Code)), e.Width / 10.0, e.Height / 10.0});
     return papers;
+}
+
+QList<TkvxBinInfo> TkvxPrinterLayer::Bins() const
+{
+    return {TkvxBinInfo{kvxAutoBin, kvxBinName(kvxAutoBin)}};
+}
+
+QString kvxBinName(int number)
+{
+    const QString key = QStringLiteral("pgBin%1").arg(number);
+    const QString name = kvxResources().Get(key);
+    return name == key ? kvxFormatText(kvxResources().Get(QStringLiteral("pgBinN")), {QString::number(number)}) : name;
+}
+
+QList<TkvxPaperInfo> TkvxPrinterLayer::paperList() const
+{
+    QList<TkvxPaperInfo> list{
+        TkvxPaperInfo{kvxCustomPaper, kvxResources().Get(QStringLiteral("pgCustomPaper")), 0, 0}};
+    QSet<int> seen{kvxCustomPaper};
+    QSet<QString> names{list.first().Name};
+    for (const TkvxPaperInfo &paper : Papers()) {
+        // A name shown twice could not be told apart in the list.
+        if (paper.Code <= 0 || seen.contains(paper.Code) || paper.Name.isEmpty() || names.contains(paper.Name))
+            continue;
+        seen.insert(paper.Code);
+        names.insert(paper.Name);
+        list.append(paper);
+    }
+    return list;
+}
+
+QStringList TkvxPrinterLayer::PaperNames() const
+{
+    QStringList names;
+    for (const TkvxPaperInfo &paper : paperList())
+        names.append(paper.Name);
+    return names;
+}
+
+int TkvxPrinterLayer::PaperIndex(int number) const
+{
+    const QList<TkvxPaperInfo> list = paperList();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).Code == number)
+            return i;
+    return -1;
+}
+
+int TkvxPrinterLayer::PaperNumber(const QString &name) const
+{
+    for (const TkvxPaperInfo &paper : paperList())
+        if (paper.Name == name)
+            return paper.Code;
+    return -1;
+}
+
+QStringList TkvxPrinterLayer::BinNames() const
+{
+    QStringList names;
+    for (const TkvxBinInfo &bin : Bins())
+        names.append(bin.Name);
+    return names;
+}
+
+int TkvxPrinterLayer::BinIndex(int number) const
+{
+    const QList<TkvxBinInfo> bins = Bins();
+    for (int i = 0; i < bins.size(); ++i)
+        if (bins.at(i).Number == number)
+            return i;
+    return -1;
+}
+
+int TkvxPrinterLayer::BinNumber(const QString &name) const
+{
+    for (const TkvxBinInfo &bin : Bins())
+        if (bin.Name == name)
+            return bin.Number;
+    return -1;
+}
+
+TkvxPaperInfo TkvxPrinterLayer::PaperDimensions(int number, TkvxPrinterOrientation orientation, double typedWidth,
+                                                double typedHeight) const
+{
+    if (number != kvxCustomPaper)
+        for (const TkvxPaperInfo &paper : paperList())
+            if (paper.Code == number) {
+                TkvxPaperInfo turned = paper;
+                if (orientation == poLandscape)
+                    std::swap(turned.Width, turned.Height);
+                return turned;
+            }
+    return TkvxPaperInfo{kvxCustomPaper, kvxResources().Get(QStringLiteral("pgCustomPaper")), typedWidth, typedHeight};
 }
 
 const QList<TkvxPaperTableEntry> &kvxPaperTable()

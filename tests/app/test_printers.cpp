@@ -103,4 +103,19 @@ TEST_F(QtPrinterLayer, WithoutAPrinterThePapersAreTheBuiltInTableWithNames)
     EXPECT_EQ(papers.at(8).Name, QStringLiteral("A4"));
 }
 
+TEST_F(QtPrinterLayer, WithoutAPrinterThePageEditorGetsTheTableAndTheAutomaticTray)
+{
+    TkvxPrinterLayer &layer = kvxPrinters();
+    const QStringList names = layer.PaperNames();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(layer.PaperNumber(names.first()), kvxCustomPaper);
+    EXPECT_EQ(layer.PaperNumber(QStringLiteral("A4")), 9);
+    EXPECT_EQ(names.at(layer.PaperIndex(11)), QStringLiteral("A5"));
+    const TkvxPaperInfo a4 = layer.PaperDimensions(9, poLandscape, 1, 2);
+    EXPECT_EQ(a4.Width, 297);
+    EXPECT_EQ(a4.Height, 210);
+    EXPECT_EQ(layer.Bins().size(), 1);
+    EXPECT_EQ(layer.BinNumber(layer.BinNames().value(0)), kvxAutoBin);
+}
+
 } // namespace
