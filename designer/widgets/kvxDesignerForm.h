@@ -131,6 +131,8 @@ public:
     // band: inserted, selected, one change.
     void InsertBand(int tag);
     void AddChildBand();
+    // Page Settings: the dialog for the report page shown; OK is one change.
+    void EditPageSettings();
     // New Page: a report page with its defaults appended; shown (and one
     // change) when asked, else left to the caller. None when barred.
     TkvxReportPage *NewPage(bool show);

@@ -12,6 +12,7 @@
 #include "designer/widgets/kvxDesignerToolbars.h"
 #include "designer/widgets/kvxObjectToolsWiring.h"
 #include "designer/widgets/kvxObjectsToolbar.h"
+#include "designer/widgets/kvxPageEditorForm.h"
 #include "designer/core/kvxBandInsert.h"
 #include "model/kvxBand.h"
 #include "model/kvxBands.h"
@@ -43,6 +44,7 @@ void TkvxDesignerForm::connectCommands()
     on("DeleteCmd", [this] { DeleteSelection(); });
     on("EditCmd", [this] { EditSelectedObject(); });
     on("NewPageCmd", [this] { NewPage(true); });
+    on("PageSettingsCmd", [this] { EditPageSettings(); });
     // Grouping is saved with the template, so it is a change like any other:
     // one snapshot, and closing asks to save it.
     on("GroupCmd", [this] { m_surface->Workspace().GroupObjects(); });
@@ -204,6 +206,27 @@ void TkvxDesignerForm::InsertBand(int tag)
     m_objectsTB->PressSelectTool();
     if (m_editAfterInsert)
         EditSelectedObject();
+}
+
+void TkvxDesignerForm::EditPageSettings()
+{
+    auto *page = kvxCast<TkvxReportPage>(m_page);
+    if (!page || !CheckOp(drDontChangePageOptions))
+        return;
+    if (kvxEditPageSettings(page, m_units, this)) {
+        HandleModify(TkvxSender::Form);
+        updatePageDimensions();
+    }
+}
+
+void TkvxDesignerForm::updatePageDimensions()
+{
+    // The sheet, its margins and the bands' widths follow the page again.
+    if (m_page && m_surface->Page() == m_page) {
+        m_surface->SetPage(m_page);
+        m_surface->Workspace().AdjustBands(false);
+        m_surface->UpdateSurface();
+    }
 }
 
 void TkvxDesignerForm::AddChildBand()

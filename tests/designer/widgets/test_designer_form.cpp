@@ -6,6 +6,10 @@
 #include "designer/widgets/kvxObjectsToolbar.h"
 #include "model/kvxPictureView.h"
 #include "model/kvxSubreport.h"
+#include "designer/widgets/kvxPageEditorForm.h"
+
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -482,6 +486,32 @@ TEST_F(DesignerForm, ASubreportGetsAPageLaidOutLikeItsOwn)
     EXPECT_EQ(form->Page(), report.Pages(pages + 1));
     EXPECT_EQ(form->PageTabs()->count(), report.PagesCount() + 1);
     EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 2);
+}
+
+TEST_F(DesignerForm, PageSettingsTurnTheReceiptIntoAnEightyMillimetreRoll)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/a4.kv3"));
+    auto *page = kvxCast<TkvxReportPage>(form->Page());
+    ASSERT_TRUE(page);
+    const int snapshots = form->UndoBuffer().UndoCount();
+    bool answered = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto *dialog = qobject_cast<TkvxPageEditorForm *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        const int roll = dialog->SizeCB()->findText(kvxResources().Get(QStringLiteral("pgRoll80")));
+        ASSERT_GE(roll, 0);
+        dialog->SizeCB()->setCurrentIndex(roll);
+        Q_EMIT dialog->SizeCB()->activated(roll);
+        dialog->OkB()->click();
+        answered = true;
+    });
+    form->Command(QStringLiteral("PageSettingsCmd"))->trigger();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(page->PaperSize(), 256);
+    EXPECT_EQ(page->PaperWidth(), 80);
+    EXPECT_TRUE(page->EndlessHeight());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 1);
+    EXPECT_TRUE(form->Modified());
 }
 
 } // namespace
