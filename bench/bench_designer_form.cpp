@@ -9,31 +9,17 @@
 #include "model/kvxReport.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "kvxBenchSurfacePage.h"
 
 namespace {
 
-QString thousandObjectsFile()
-{
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        TkvxReport report;
-        kvxbench::buildSurfacePage(report);
-        const QString name = dir.filePath(QStringLiteral("thousand.kv3"));
-        report.SaveToFile(name);
-        return name;
-    }();
-    return file;
-}
-
 // One designer open on the 1,000 objects for the two figures below.
 struct OpenForm {
     OpenForm()
     {
-        report.LoadFromFile(thousandObjectsFile());
+        report.LoadFromFile(kvxbench::thousandObjectsFile());
         form = std::make_unique<TkvxDesignerForm>(&report);
         report.SetDesigner(form.get());
         form->resize(1000, 760);

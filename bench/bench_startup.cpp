@@ -6,7 +6,6 @@
 #include "model/kvxReport.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "kvxBenchSurfacePage.h"
@@ -25,19 +24,6 @@ void runProbe(benchmark::State &state, const QStringList &arguments)
     }
 }
 
-QString thousandObjectsFile()
-{
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        TkvxReport report;
-        kvxbench::buildSurfacePage(report);
-        const QString name = dir.filePath(QStringLiteral("thousand.kv3"));
-        report.SaveToFile(name);
-        return name;
-    }();
-    return file;
-}
-
 void BM_BareMainWindowStartUp(benchmark::State &state)
 {
     runProbe(state, {QStringLiteral("bare")});
@@ -52,7 +38,7 @@ BENCHMARK(BM_DesignerStartUpEmptyReport)->Unit(benchmark::kMillisecond)->UseReal
 
 void BM_DesignerOpenThousandObjects(benchmark::State &state)
 {
-    runProbe(state, {QStringLiteral("open"), thousandObjectsFile()});
+    runProbe(state, {QStringLiteral("open"), kvxbench::thousandObjectsFile()});
 }
 BENCHMARK(BM_DesignerOpenThousandObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -12,6 +12,7 @@
 #include "model/kvxReportPage.h"
 
 #include <QFontDatabase>
+#include <QTemporaryDir>
 
 namespace kvxbench {
 
@@ -80,6 +81,21 @@ inline SurfacePage buildSurfacePage(TkvxReport &report)
             }
     }
     return result;
+}
+
+// The page saved once per run as a template file, for the benchmarks that
+// open it.
+inline QString thousandObjectsFile()
+{
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        TkvxReport report;
+        buildSurfacePage(report);
+        const QString name = dir.filePath(QStringLiteral("thousand.kv3"));
+        report.SaveToFile(name);
+        return name;
+    }();
+    return file;
 }
 
 }   // namespace kvxbench
