@@ -115,6 +115,9 @@ void TkvxDesignerForm::OpenReport()
     dialog.FilterString = kvxResources().Get(2471);
     if (TkvxDesigner *settings = kvxDesignerComp())
         dialog.DefaultPath = settings->OpenDir();
+    // Without a folder of its own the dialog starts where the template is.
+    if (dialog.DefaultPath.isEmpty() && !m_report->FileName().isEmpty())
+        dialog.DefaultPath = QFileInfo(m_report->FileName()).absolutePath();
     // Asked before anything is let go of: a cancelled dialog leaves the
     // designer as it was.
     if (!dialog.OpenFilter())

@@ -99,6 +99,9 @@ TEST_F(DesignerFiles, OpeningReplacesTheReportOnlyWhenTheUserGoesThrough)
     form->Command(QStringLiteral("OpenCmd"))->trigger();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_FALSE(requests[0].Save);
+    EXPECT_EQ(QFileInfo(requests[0].StartFolder).canonicalFilePath(),
+              QFileInfo(QStringLiteral(KVX_EXAMPLES_DIR)).canonicalFilePath())
+        << "the dialog starts where the template is";
     EXPECT_TRUE(form->Modified());
     EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots);
     EXPECT_EQ(saved(report), before);
