@@ -36,6 +36,19 @@ void BM_DesignerStartUpEmptyReport(benchmark::State &state)
 }
 BENCHMARK(BM_DesignerStartUpEmptyReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The editor as it starts, against its own window without the designer.
+void BM_ShellWithoutDesigner(benchmark::State &state)
+{
+    runProbe(state, {QStringLiteral("shell")});
+}
+BENCHMARK(BM_ShellWithoutDesigner)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProgramStartUp(benchmark::State &state)
+{
+    runProbe(state, {QStringLiteral("program")});
+}
+BENCHMARK(BM_ProgramStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_DesignerOpenThousandObjects(benchmark::State &state)
 {
     runProbe(state, {QStringLiteral("open"), kvxbench::thousandObjectsFile()});

@@ -1,8 +1,12 @@
 // A program that starts, shows one window and ends at its first paint, for
 // bench_startup: "bare" a plain main window with the designer's menu bar,
 // "designer" the designer with an empty report in the same window,
-// "open FILE" the designer on that template.
+// "open FILE" the designer on that template; "shell" the editor's main
+// window with its menu but no designer, "program" the editor as it starts
+// (every start-up registration, the designer inside the main window).
 
+#include "app/Main.h"
+#include "app/kvxStartup.h"
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerForm.h"
@@ -47,6 +51,20 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QuitAtFirstPaint quit;
+    if (mode == QLatin1String("program") || mode == QLatin1String("shell")) {
+        if (mode == QLatin1String("program"))
+            kvxRunStartupRegistrations();
+        else
+            kvxLoadBuiltinStrings();
+        TfrmMain window;
+        window.resize(1000, 760);
+        window.show();
+        // The designer's surface when it is there, else the window itself.
+        QWidget *painted = window.Designer() ? static_cast<QWidget *>(window.Designer()->Workspace()->viewport())
+                                             : &window;
+        painted->installEventFilter(&quit);
+        return app.exec();
+    }
     kvxLoadBuiltinStrings();
     if (mode == QLatin1String("bare")) {
         QMainWindow window;
