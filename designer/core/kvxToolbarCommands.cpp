@@ -143,12 +143,9 @@ bool applyOne(const TkvxToolRequest &r, TkvxPersistent *object)
     case ttFrameWidth: {
         if (!frame)
             return false;
-        QString text = r.Text.trimmed();
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double width = text.toDouble(&ok);
+        double width = 0;
         // A width that is not a finite positive number would reach the file.
-        if (ok && std::isfinite(width) && width > 0 && width <= 1000)
+        if (kvxStrToFloat(r.Text.trimmed(), &width) && width > 0 && width <= 1000)
             frame->SetWidth(width);
         return true;
     }

@@ -203,7 +203,6 @@ private:
     QMenu *m_pagePopup = nullptr;
     QMenu *m_tabPopup = nullptr;
     QAction *m_addChildBand = nullptr;
-    QAction *m_editorEntriesAt = nullptr;
     QAction *m_sameTypeOnPage = nullptr;
     QAction *m_tabOrder = nullptr;
     QAction *m_resetToParent = nullptr;
@@ -242,6 +241,3 @@ private:
 
 // Makes the designer form the designer that reports open.
 void kvxRegisterDesignerForm();
-
-// The layout a subreport's page takes from the page the subreport is on.
-void kvxCopyPageLayout(const TkvxReportPage &from, TkvxReportPage &to);

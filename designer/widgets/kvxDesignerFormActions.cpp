@@ -14,6 +14,7 @@
 #include "designer/widgets/kvxObjectsToolbar.h"
 #include "designer/widgets/kvxPageEditorForm.h"
 #include "designer/core/kvxBandInsert.h"
+#include "designer/core/kvxPageSettings.h"
 #include "model/kvxBand.h"
 #include "model/kvxBands.h"
 #include "model/kvxStrings.h"
@@ -138,7 +139,7 @@ void TkvxDesignerForm::HandleInsert()
         TkvxReportPage *page = NewPage(false);
         if (page && from) {
             subreport->SetPage(page);
-            kvxCopyPageLayout(*from, *page);
+            kvxApplyPageSettings(page, kvxReadPageSettings(*from));
         }
         HandleModify(TkvxSender::Form);
         if (page)
@@ -149,27 +150,6 @@ void TkvxDesignerForm::HandleInsert()
     HandleSelectionChanged(TkvxSender::Form);
     if (m_editAfterInsert)
         EditSelectedObject();
-}
-
-void kvxCopyPageLayout(const TkvxReportPage &from, TkvxReportPage &to)
-{
-    to.SetOrientation(from.Orientation());
-    to.SetSizeAndDimensions(from.PaperSize(), from.PaperWidth(), from.PaperHeight());
-    to.SetLeftMargin(from.LeftMargin());
-    to.SetRightMargin(from.RightMargin());
-    to.SetTopMargin(from.TopMargin());
-    to.SetBottomMargin(from.BottomMargin());
-    to.SetBin(from.Bin());
-    to.SetBinOtherPages(from.BinOtherPages());
-    to.SetColumns(from.Columns());
-    to.SetColumnWidth(from.ColumnWidth());
-    to.SetColumnPositions(from.ColumnPositions());
-    to.SetPrintOnPreviousPage(from.PrintOnPreviousPage());
-    to.SetMirrorMargins(from.MirrorMargins());
-    to.SetEndlessWidth(from.EndlessWidth());
-    to.SetEndlessHeight(from.EndlessHeight());
-    to.SetLargeDesignHeight(from.LargeDesignHeight());
-    to.SetDuplex(from.Duplex());
 }
 
 TkvxReportPage *TkvxDesignerForm::NewPage(bool show)

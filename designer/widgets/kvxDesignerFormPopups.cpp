@@ -32,7 +32,7 @@ void TkvxDesignerForm::createPopups()
     m_addChildBand = entry(m_pagePopup, "AddChildBandMI", 2478);
     m_pagePopup->addSeparator();
     // The component editor's own entries go between these two separators.
-    m_editorEntriesAt = m_pagePopup->addSeparator();
+    m_pagePopup->addSeparator();
     for (const char *name : {"CutCmd", "CopyCmd", "CopyContentCmd", "PasteCmd", "DeleteCmd", "SelectAllCmd",
                              "SelectAllOfTypeCmd"})
         m_pagePopup->addAction(Command(QString::fromLatin1(name)));

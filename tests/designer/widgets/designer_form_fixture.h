@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface_test_setup.h"
+
 // The designer form as a user drives it: QTest keys and mouse on the real
 // widgets, message boxes answered by the test, the report checked afterwards.
 
@@ -45,12 +47,7 @@
 inline void prepare()
 {
     static const bool done = [] {
-        for (const char *file : {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                                 "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"})
-            EXPECT_GE(QFontDatabase::addApplicationFont(QString::fromLatin1(file)), 0) << file;
-        kvxInstallDrawing();
-        kvxLoadBuiltinStrings();
-        kvxRegisterReportClasses();
+        kvxPrepareSurfaceTests();
         kvxRegisterObjectTools();
         return true;
     }();

@@ -1,6 +1,8 @@
 // Data-tree entries dragged onto the surface widget: the drag events a
 // window system sends, then the report and the screen.
 
+#include "surface_test_setup.h"
+
 #include "designer/core/kvxDataDrag.h"
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/core/kvxSelection.h"
@@ -24,19 +26,6 @@
 
 namespace {
 
-void loadFonts()
-{
-    static const bool loaded = [] {
-        EXPECT_GE(QFontDatabase::addApplicationFont(
-                      QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf")),
-                  0);
-        kvxInstallDrawing();
-        kvxLoadBuiltinStrings();
-        kvxRegisterReportClasses();
-        return true;
-    }();
-    (void)loaded;
-}
 
 // An A4 page with 10 mm margins and one master data band from 100 to 300,
 // shown at 100 %; a data set "Goods" whose field "Price" is dragged.
@@ -45,7 +34,7 @@ class SurfaceDataDrop : public ::testing::Test
 protected:
     void SetUp() override
     {
-        loadFonts();
+        kvxPrepareSurfaceTests();
         page = new TkvxReportPage(&report);
         page->CreateUniqueName();
         page->SetSizeAndDimensions(9, 210, 297);

@@ -1,6 +1,8 @@
 // The design surface as a real widget: QTest input on its viewport, the
 // report checked after every gesture, and what the screen shows.
 
+#include "surface_test_setup.h"
+
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/core/kvxSelection.h"
 #include "designer/widgets/kvxDesignSurface.h"
@@ -31,19 +33,6 @@ namespace {
 
 constexpr double mm = kv01cm;
 
-void loadFonts()
-{
-    static const bool loaded = [] {
-        for (const char *file : {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                                 "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"})
-            EXPECT_GE(QFontDatabase::addApplicationFont(QString::fromLatin1(file)), 0) << file;
-        kvxInstallDrawing();
-        kvxLoadBuiltinStrings();
-        kvxRegisterReportClasses();
-        return true;
-    }();
-    (void)loaded;
-}
 
 QRgb px(const QImage &image, const QPoint &p)
 {
@@ -57,7 +46,7 @@ class Surface : public ::testing::Test
 protected:
     void SetUp() override
     {
-        loadFonts();
+        kvxPrepareSurfaceTests();
         page = new TkvxReportPage(&report);
         page->CreateUniqueName();
         page->SetSizeAndDimensions(9, 210, 297);
