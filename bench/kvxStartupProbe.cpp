@@ -24,15 +24,24 @@
 
 namespace {
 
+// The benchmark stops its clock at the line written here, so the tear-down
+// after the first paint is not counted.
 class QuitAtFirstPaint : public QObject
 {
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            std::fputs("painted\n", stdout);
+            std::fflush(stdout);
             QCoreApplication::exit(0);
+        }
         return false;
     }
+
+private:
+    bool m_done = false;
 };
 
 void addCommandMenus(QMainWindow &window, TkvxDesignerCommands &commands)

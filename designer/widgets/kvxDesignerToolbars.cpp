@@ -1,4 +1,5 @@
 #include "designer/widgets/kvxDesignerToolbars.h"
+#include "designer/widgets/kvxFontNameBox.h"
 
 #include "designer/core/kvxCommandStates.h"
 #include "designer/core/kvxToolTags.h"
@@ -10,7 +11,6 @@
 #include "resources/kvxRes.h"
 
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -55,10 +55,10 @@ TkvxDesignerToolbars::TkvxDesignerToolbars(QMainWindow *form)
     m_frame = newBar(form, "FrameTB");
 
     addBox(m_text, "StyleCB", 2321, ttStyle, 100);
-    auto *fontName = new QFontComboBox(m_text);
+    auto *fontName = new TkvxFontNameBox(m_text);
     fontName->setObjectName(QStringLiteral("FontNameCB"));
     fontName->setProperty("tag", int(ttFontName));
-    fontName->setMaximumWidth(150);
+    fontName->setFixedWidth(150);
     m_hints.insert(fontName->objectName(), 2322);
     m_controls.insert(fontName->objectName(), fontName);
     m_text->addWidget(fontName);

@@ -311,6 +311,25 @@ TEST_F(DesignerForm, TheTextAndFrameToolbarsFormatTheSelectionOneChangeAtATime)
             neighbour = kvxCast<TkvxMemoView>(c);
     ASSERT_TRUE(neighbour);
     click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    // The font name box lists the families only once it is used; filling
+    // it keeps the name shown and applies nothing.
+    QComboBox *fontName = bars->Box(QStringLiteral("FontNameCB"));
+    EXPECT_EQ(fontName->currentText(), shopName->Font()->Name());
+    const int before = form->UndoBuffer().UndoCount();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(fontName, &focusIn);
+    ASSERT_GT(fontName->count(), 1);
+    EXPECT_EQ(fontName->currentText(), shopName->Font()->Name());
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), before);
+    QString family = fontName->itemText(0);
+    if (family == shopName->Font()->Name())
+        family = fontName->itemText(1);
+    fontName->lineEdit()->selectAll();
+    QTest::keyClicks(fontName->lineEdit(), family);
+    QTest::keyClick(fontName->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(shopName->Font()->Name(), family);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), before + 1);
+
     click(at(neighbour->AbsLeft() + 3, neighbour->AbsTop() + 3), Qt::ShiftModifier);
     ASSERT_EQ(selectedCount(), 2);
     ASSERT_FALSE(shopName->Font()->Style().Contains(fsItalic));
