@@ -146,6 +146,9 @@ public:
     void RefreshCaption();
     void RememberRecentFile(const QString &fileName);
     QStringList RecentFiles() const { return m_recentFiles; }
+    // Read when the form is first shown, written when it closes.
+    void RestoreRecentFiles();
+    void StoreRecentFiles();
     // Open: the save question, the open dialog, then the chosen file.
     void OpenReport();
     // Replaces the report by the file; a file that cannot be read leaves an

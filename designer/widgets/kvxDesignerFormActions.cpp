@@ -368,6 +368,7 @@ void TkvxDesignerForm::closeEvent(QCloseEvent *event)
 
 void TkvxDesignerForm::formClose()
 {
+    StoreRecentFiles();
     m_closing = true;
     m_surface->SetPage(nullptr);
     m_selection.Clear();

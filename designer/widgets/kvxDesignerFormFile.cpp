@@ -2,6 +2,8 @@
 // the caption, and the save question that guards every replacement.
 #include "designer/widgets/kvxDesignerForm.h"
 
+#include "designer/core/kvxCommaText.h"
+
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxIOTransportFileDialog.h"
 #include "designer/widgets/kvxMessages.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
@@ -100,6 +103,30 @@ void TkvxDesignerForm::RememberRecentFile(const QString &fileName)
     m_recentFiles.append(fileName);
     while (m_recentFiles.size() > kMaxRecentFiles)
         m_recentFiles.removeFirst();
+}
+
+// The recent list outlives the designer in the report's settings store.
+// Other settings of the designer are not stored yet.
+namespace {
+const QString kRecentFilesKey = QStringLiteral("Form5.TkvxDesignerForm/RecentFiles");
+}
+
+void TkvxDesignerForm::RestoreRecentFiles()
+{
+    if (!m_report)
+        return;
+    const std::unique_ptr<QSettings> ini = m_report->GetIniFile();
+    m_recentFiles.clear();
+    for (const QString &name : kvxFromCommaText(ini->value(kRecentFilesKey).toString()))
+        RememberRecentFile(name);
+}
+
+void TkvxDesignerForm::StoreRecentFiles()
+{
+    if (!m_report)
+        return;
+    const std::unique_ptr<QSettings> ini = m_report->GetIniFile();
+    ini->setValue(kRecentFilesKey, kvxToCommaText(m_recentFiles));
 }
 
 void TkvxDesignerForm::OpenReport()

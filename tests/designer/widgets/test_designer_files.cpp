@@ -155,4 +155,19 @@ TEST_F(DesignerFiles, TheRecentListKeepsTheLastEightWithoutRepeats)
     EXPECT_EQ(form->RecentFiles(), expected);
 }
 
+TEST_F(DesignerFiles, TheRecentListOutlivesTheDesigner)
+{
+    report.SetIniFile(path(QStringLiteral("designer.ini")));
+    open();
+    const QStringList names = {QStringLiteral("/t/小票 模板.kv3"), QStringLiteral("/t/a,b.kv3"),
+                               QStringLiteral("/t/say \"x\".kv3")};
+    for (const QString &name : names)
+        form->RememberRecentFile(name);
+    ASSERT_TRUE(form->close());
+    form.reset();
+
+    open();
+    EXPECT_EQ(form->RecentFiles(), names);
+}
+
 } // namespace
