@@ -50,6 +50,7 @@ void TkvxDesignerForm::connectCommands()
     // one snapshot, and closing asks to save it.
     on("GroupCmd", [this] { m_surface->Workspace().GroupObjects(); });
     on("UngroupCmd", [this] { m_surface->Workspace().UngroupObjects(); });
+    on("HelpContentsCmd", [this] { kvxResources().Help(this); });
     on("ExitCmd", [this] { (m_parentForm ? m_parentForm.data() : static_cast<QWidget *>(this))->close(); });
     // Commands whose work comes with later parts of the designer stay
     // disabled until then.

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,6 +75,9 @@ TkvxPageEditorForm::TkvxPageEditorForm(TkvxReportPage *page, TkvxDesignerUnits u
     connect(m_heightE, &QLineEdit::textEdited, this, &TkvxPageEditorForm::sizeTyped);
     connect(m_portraitRB, &QRadioButton::toggled, this, &TkvxPageEditorForm::orientationChanged);
     connect(m_upDown1, &QSpinBox::valueChanged, this, &TkvxPageEditorForm::columnsChanged);
+    // F1 opens the help at this dialog's topic.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { kvxResources().Help(this); });
 }
 
 QLineEdit *TkvxPageEditorForm::lengthEdit(bool horizontal)

@@ -533,4 +533,17 @@ TEST_F(DesignerForm, PageSettingsTurnTheReceiptIntoAnEightyMillimetreRoll)
     EXPECT_TRUE(form->Modified());
 }
 
+
+TEST_F(DesignerForm, F1OpensTheHelpAtTheDesignerTopic)
+{
+    QStringList topics;
+    kvxResources().SetHelpViewer([&](const QString &, const QString &topic) { topics << topic; });
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(vp(), Qt::Key_F1);
+    kvxResources().SetHelpViewer({});
+    EXPECT_EQ(topics, QStringList{QStringLiteral("Designer.htm")});
+}
+
 } // namespace

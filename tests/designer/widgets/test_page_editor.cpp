@@ -285,3 +285,18 @@ TEST_F(PageEditor, OkReachesThePageASubreportShowsAndTheEntryRefusesSuchAPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PageEditor, F1OpensTheHelpAtThePageSettingsTopic)
+{
+    QStringList topics;
+    kvxResources().SetHelpViewer([&](const QString &, const QString &topic) { topics << topic; });
+    open();
+    QTest::keyClick(form->WidthE(), Qt::Key_F1);
+    kvxResources().SetHelpViewer({});
+    EXPECT_EQ(topics, QStringList{QStringLiteral("Page_options.htm")});
+    EXPECT_TRUE(form->isVisible()) << "help leaves the dialog open";
+}
+
+} // namespace
