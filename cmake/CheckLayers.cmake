@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Run as a test: every source file of a layer includes only its own layer
 # and the layers below it. Layers bottom up; app/ and the test, benchmark and
 # fuzz trees may include any of them.
-set(layers format resources model drawing designer/core designer/widgets)
+set(layers format resources model drawing engine designer/core designer/widgets)
 set(below "")
 set(failures "")
 foreach(layer IN LISTS layers)

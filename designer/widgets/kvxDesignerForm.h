@@ -148,6 +148,8 @@ public:
     QStringList RecentFiles() const { return m_recentFiles; }
     // Read when the form is first shown, written when it closes.
     void RestoreRecentFiles();
+    // Runs the template without data and shows it modally.
+    void PreviewReport();
     void StoreRecentFiles();
     // Open: the save question, the open dialog, then the chosen file.
     void OpenReport();

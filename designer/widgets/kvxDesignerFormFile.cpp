@@ -7,6 +7,8 @@
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxIOTransportFileDialog.h"
 #include "designer/widgets/kvxMessages.h"
+#include "designer/widgets/kvxPreviewForm.h"
+#include "engine/kvxPreparedReport.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
 #include "model/kvxStrings.h"
@@ -57,6 +59,7 @@ void TkvxDesignerForm::connectFileCommands()
         if (CheckOp(drDontSaveReport))
             SaveFile(true);
     });
+    connect(Command(QStringLiteral("PreviewCmd")), &QAction::triggered, this, [this] { PreviewReport(); });
 }
 
 QMessageBox::StandardButton TkvxDesignerForm::ConfirmSaveChanges()
@@ -127,6 +130,16 @@ void TkvxDesignerForm::StoreRecentFiles()
         return;
     const std::unique_ptr<QSettings> ini = m_report->GetIniFile();
     ini->setValue(kRecentFilesKey, kvxToCommaText(m_recentFiles));
+}
+
+void TkvxDesignerForm::PreviewReport()
+{
+    if (!m_report || !CheckOp(drDontPreviewReport))
+        return;
+    // The run works on its own copy of the template, so the report being
+    // designed, its views and its undo history stay as they are.
+    const TkvxPreparedReport prepared(*m_report);
+    kvxRunPreview(prepared, this);
 }
 
 void TkvxDesignerForm::OpenReport()

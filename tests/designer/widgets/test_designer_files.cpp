@@ -4,10 +4,15 @@
 #include "designer_form_fixture.h"
 
 #include "designer/widgets/kvxIOTransportFileDialog.h"
+#include "designer/widgets/kvxPreviewForm.h"
+#include "engine/kvxPreparedReport.h"
+#include "model/kvxDataBand.h"
 #include "model/kvxReportOptions.h"
 #include "model/kvxStrings.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -168,6 +173,71 @@ TEST_F(DesignerFiles, TheRecentListOutlivesTheDesigner)
 
     open();
     EXPECT_EQ(form->RecentFiles(), names);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesignerFiles, PreviewRunsACopyAndLeavesTheTemplateAndItsHistoryAlone)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    const QByteArray before = saved(report);
+    const int snapshots = form->UndoBuffer().UndoCount();
+    int pages = -1;
+    QImage first;
+    const TkvxPreviewRunner previous = kvxSetPreviewRunner([&](const TkvxPreparedReport &prepared, QWidget *) {
+        pages = prepared.PageCount();
+        first = prepared.RenderPage(0, 1.0);
+    });
+    QTest::keyClick(vp(), Qt::Key_P, Qt::ControlModifier);
+    kvxSetPreviewRunner(previous);
+    EXPECT_EQ(pages, 1);
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(saved(report), before);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots);
+    EXPECT_FALSE(form->Modified());
+}
+
+TEST_F(DesignerFiles, ThePreviewPagesWithKeysAndButtonsAndZoomsByWholeNotches)
+{
+    auto *page = new TkvxReportPage(&report);
+    page->CreateUniqueName();
+    page->SetDefaults();
+    for (int i = 0; i < 30; ++i)
+        (new TkvxMasterData(page))->SetBounds(0, i * 110, 700, 100);
+    const TkvxPreparedReport prepared(report);
+    ASSERT_EQ(prepared.PageCount(), 3);
+    TkvxPreviewForm preview(prepared);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.PageLabel()->text(), QStringLiteral("第 1 页，共 3 页"));
+    EXPECT_FALSE(preview.PriorB()->isEnabled());
+    QTest::keyClick(&preview, Qt::Key_PageDown);
+    QTest::mouseClick(preview.NextB(), Qt::LeftButton);
+    EXPECT_EQ(preview.CurrentPage(), 2);
+    EXPECT_EQ(preview.PageLabel()->text(), QStringLiteral("第 3 页，共 3 页"));
+    EXPECT_FALSE(preview.NextB()->isEnabled());
+    QTest::keyClick(&preview, Qt::Key_Home);
+    EXPECT_EQ(preview.CurrentPage(), 0);
+
+    preview.SetZoom(1.0);
+    QWidget *viewport = preview.Sheet()->parentWidget();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    auto wheel = [&](int delta) {
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    // A touchpad's small steps add up to one notch before anything zooms.
+    wheel(40);
+    wheel(40);
+    EXPECT_DOUBLE_EQ(preview.Zoom(), 1.0);
+    wheel(40);
+    EXPECT_DOUBLE_EQ(preview.Zoom(), 1.25);
+    EXPECT_EQ(preview.ZoomBox()->currentText(), QStringLiteral("125%"));
+    const QSize sheet = prepared.PageSize(0);
+    EXPECT_GE(preview.Sheet()->width(), int(sheet.width() * 1.25));
 }
 
 } // namespace
