@@ -9,12 +9,14 @@
 #include "designer/widgets/kvxMessages.h"
 #include "designer/widgets/kvxPreviewForm.h"
 #include "engine/kvxPreparedReport.h"
+#include "model/kvxPage.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
 #include "model/kvxStrings.h"
 #include "resources/kvxRes.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
@@ -170,6 +172,17 @@ bool TkvxDesignerForm::LoadFile(const QString &fileName)
     if (!m_report || fileName.isEmpty())
         return false;
     Lock();
+    // A file that does not load leaves the template that was open as it was:
+    // its objects, its file name (so a later Save never writes over the
+    // broken file), the page shown and the undo history.
+    const int pageIndex = int(m_report->Objects().indexOf(m_page));
+    const QString previousName = m_report->FileName();
+    QByteArray previous;
+    {
+        QBuffer buffer(&previous);
+        buffer.open(QIODevice::WriteOnly);
+        m_report->SaveToStream(&buffer);
+    }
     bool loaded = false;
     {
         SilentModeScope silent(m_report);
@@ -177,16 +190,25 @@ bool TkvxDesignerForm::LoadFile(const QString &fileName)
         if (result.NeedsShowing())
             kvxShowErrorMsg(result.Message);
         if (!loaded || !result.Done) {
-            // A file that is not there or that broke off gets the designer's
-            // word (unless the loader has told its own), and an empty report.
+            // Unless the loader has told its own, the designer says which file.
             if (result.Message.isEmpty())
                 kvxShowErrorMsg(kvxResources().Get(QStringLiteral("dsCantLoad")) + QStringLiteral(": ") + fileName);
-            m_report->Clear();
+            QBuffer buffer(&previous);
+            buffer.open(QIODevice::ReadOnly);
+            m_report->SetReloading(true);
+            m_report->LoadFromStream(&buffer);
+            m_report->SetReloading(false);
+            m_report->SetFileName(previousName);
             loaded = false;
         }
     }
+    if (!loaded) {
+        ReloadPages(pageIndex);
+        RefreshCaption();
+        return false;
+    }
     ReloadReport();
-    return loaded;
+    return true;
 }
 
 bool TkvxDesignerForm::SaveFile(bool saveAs)

@@ -10,6 +10,7 @@
 #include "model/kvxReportOptions.h"
 #include "model/kvxStrings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QToolButton>
@@ -122,30 +123,71 @@ TEST_F(DesignerFiles, OpeningReplacesTheReportOnlyWhenTheUserGoesThrough)
     EXPECT_EQ(form->RecentFiles().last(), report.FileName());
 }
 
-TEST_F(DesignerFiles, AFileThatCannotBeReadLeavesAnEmptyReportAndSaysSo)
+TEST_F(DesignerFiles, AFileThatCannotBeReadLeavesTheOpenTemplateAsItWasAndSaysSo)
 {
     open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    // A change, so that the modified flag and the undo history are there to keep.
+    auto *shopName = report.FindObject(QStringLiteral("ShopName"));
+    ASSERT_TRUE(shopName);
+    form->Workspace()->setFocus();
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    QTest::keyClick(vp(), Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_TRUE(form->Modified());
+    const QByteArray before = saved(report);
+    const QString name = report.FileName();
+    const int snapshots = form->UndoBuffer().UndoCount();
+    TkvxPage *shown = form->Page();
+    const QString shownName = shown->Name();
+
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 131 + 7) & 0xFF);
     const struct {
         const char *What;
-        QByteArray Content; // empty: no file at all
-    } cases[] = {{"missing", QByteArray()}, {"broken", QByteArrayLiteral("<TkvxReport><TkvxReportPage Name=")}};
+        QByteArray Content; // null: no file at all
+        bool Folder;
+    } cases[] = {{"missing", QByteArray(), false},
+                 {"broken", QByteArrayLiteral("<TkvxReport><TkvxReportPage Name="), false},
+                 {"empty", QByteArrayLiteral(""), false},
+                 {"binary", binary, false},
+                 {"folder", QByteArray(), true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
         questions.clear();
         const QString file = path(QString::fromLatin1(c.What) + QStringLiteral(".kv3"));
-        if (!c.Content.isEmpty()) {
+        if (c.Folder) {
+            ASSERT_TRUE(QDir().mkpath(file));
+        } else if (!c.Content.isNull()) {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.Content);
         }
         EXPECT_FALSE(form->LoadFile(file));
         EXPECT_EQ(questions.size(), 1) << "one message";
-        ASSERT_EQ(report.PagesCount(), 2);
-        EXPECT_EQ(report.Pages(0)->Name(), QStringLiteral("Data"));
-        EXPECT_EQ(report.Pages(1)->Name(), QStringLiteral("Page1"));
-        EXPECT_EQ(form->Page(), report.Pages(1));
-        EXPECT_FALSE(form->Modified());
+        EXPECT_EQ(saved(report), before);
+        EXPECT_EQ(report.FileName(), name) << "a later Save writes where it did before";
+        EXPECT_TRUE(form->Modified());
+        EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots);
+        ASSERT_TRUE(form->Page());
+        EXPECT_EQ(form->Page()->Name(), shownName);
     }
+    // What could not be opened is never written over.
+    const QString broken = path(QStringLiteral("broken.kv3"));
+    form->Command(QStringLiteral("SaveCmd"))->trigger();
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArrayLiteral("<TkvxReport><TkvxReportPage Name="));
+}
+
+TEST_F(DesignerFiles, APathWithChineseAndBlanksOpens)
+{
+    open();
+    const QString file = path(QStringLiteral("小票 模板 80.kv3"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"), file));
+    EXPECT_TRUE(form->LoadFile(file));
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(report.FileName(), QFileInfo(file).absoluteFilePath());
+    EXPECT_TRUE(report.FindObject(QStringLiteral("ShopName")));
 }
 
 TEST_F(DesignerFiles, TheRecentListKeepsTheLastEightWithoutRepeats)
