@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "designer/core/kvxRecoveryStore.h"
+
 #include "resources/kvxRes.h"
 #include "designer/core/kvxDesignerSettings.h"
 #include "designer/widgets/kvxMessages.h"
@@ -213,6 +215,8 @@ void TfrmMain::FormShow()
     designer->InspectorDock()->hide();
     designer->ReportTreeDock()->hide();
     bindDesignerCommands(designer);
+    // Unsaved work survives a crash in the user's data folder.
+    designer->SetRecoveryFolder(TkvxRecoveryStore::DefaultFolder());
 }
 
 void TfrmMain::bindDesignerCommands(TkvxDesignerForm *designer)

@@ -2,6 +2,7 @@
 
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/core/kvxPageTabs.h"
+#include "designer/core/kvxRecoveryStore.h"
 #include "designer/core/kvxSampleFormat.h"
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerCommands.h"
@@ -438,6 +439,10 @@ void TkvxDesignerForm::SetModified(bool value)
     if (m_closing)
         return;
     m_modified = value;
+    if (value)
+        scheduleRecovery();
+    else
+        dropRecovery();
     if (value && m_report)
         m_report->SetModified(true);
     if (m_report)

@@ -10,6 +10,7 @@
 #include "model/kvxFont.h"
 #include "model/kvxGeometry.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,6 +23,8 @@
 class QAction;
 class QComboBox;
 class QDockWidget;
+class QTimer;
+class TkvxRecoveryStore;
 class QMenu;
 class QTabBar;
 class QToolBar;
@@ -150,6 +153,12 @@ public:
     void RestoreRecentFiles();
     // Runs the template without data and shows it modally.
     void PreviewReport();
+    // Crash recovery: the folder of the recovery files (empty: none are
+    // written), an immediate write, and the question at start that offers
+    // work left by a designer that did not close.
+    void SetRecoveryFolder(const QString &folder);
+    bool WriteRecovery();
+    bool OfferRecovery();
     void StoreRecentFiles();
     // Open: the save question, the open dialog, then the chosen file.
     void OpenReport();
@@ -193,6 +202,8 @@ private:
     void updatePageDimensions();
     void refreshPasteState();
     bool closeQuery();
+    void scheduleRecovery();
+    void dropRecovery();
     void formClose();
 
     TkvxReport *m_report;
@@ -241,6 +252,9 @@ private:
     bool m_reloadingTabs = false;
     TkvxWheelAccumulator m_zoomWheel;
     QStringList m_recentFiles;
+    std::unique_ptr<TkvxRecoveryStore> m_recovery;
+    QTimer *m_recoveryTimer = nullptr;
+    QElapsedTimer m_recoveryClock;
     QString m_hostTitle;
 };
 

@@ -370,6 +370,8 @@ void TkvxDesignerForm::closeEvent(QCloseEvent *event)
 void TkvxDesignerForm::formClose()
 {
     StoreRecentFiles();
+    // A clean close: nothing is left to recover.
+    dropRecovery();
     m_closing = true;
     m_surface->SetPage(nullptr);
     m_selection.Clear();
