@@ -125,7 +125,10 @@ TEST_F(DesignerFiles, OpeningReplacesTheReportOnlyWhenTheUserGoesThrough)
 
 TEST_F(DesignerFiles, AFileThatCannotBeReadLeavesTheOpenTemplateAsItWasAndSaysSo)
 {
-    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    // A copy: the test saves at its end.
+    const QString copy = path(QStringLiteral("receipt.kv3"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"), copy));
+    open(copy);
     // A change, so that the modified flag and the undo history are there to keep.
     auto *shopName = report.FindObject(QStringLiteral("ShopName"));
     ASSERT_TRUE(shopName);
