@@ -1,15 +1,13 @@
 #include "engine/kvxPreparedReport.h"
 
-#include "drawing/kvxPaint.h"
+#include "tests/designer/widgets/surface_test_setup.h"
+
 #include "model/kvxBands.h"
 #include "model/kvxDataBand.h"
 #include "model/kvxMemoView.h"
-#include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 
-#include <QBuffer>
-#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,26 +15,7 @@ namespace {
 class PreparedReport : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        static const bool ready = [] {
-            for (const char *file : {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                                     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"})
-                EXPECT_GE(QFontDatabase::addApplicationFont(QString::fromLatin1(file)), 0) << file;
-            kvxInstallDrawing();
-            kvxRegisterReportClasses();
-            return true;
-        }();
-        (void)ready;
-    }
-    static QByteArray saved(TkvxReport &report)
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        report.SaveToStream(&buffer);
-        return bytes;
-    }
+    void SetUp() override { kvxPrepareSurfaceTests(); }
     static int inkIn(const QImage &image, const QRect &rect)
     {
         int ink = 0;

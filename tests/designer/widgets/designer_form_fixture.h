@@ -54,14 +54,6 @@ inline void prepare()
     (void)done;
 }
 
-inline QByteArray saved(TkvxReport &report)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    report.SaveToStream(&buffer);
-    return bytes;
-}
 
 class DesignerForm : public ::testing::Test
 {

@@ -2,8 +2,10 @@
 
 #include "drawing/kvxPaint.h"
 #include "model/kvxRegistration.h"
+#include "model/kvxReport.h"
 #include "resources/kvxRes.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 
@@ -22,4 +24,14 @@ inline void kvxPrepareSurfaceTests()
         return true;
     }();
     (void)done;
+}
+
+// The template as its file would hold it, to see that something kept it.
+inline QByteArray saved(TkvxReport &report)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    report.SaveToStream(&buffer);
+    return bytes;
 }
