@@ -147,6 +147,13 @@ TkvxPreviewForm::TkvxPreviewForm(const TkvxPreparedReport &prepared, QWidget *pa
     refresh();
 }
 
+TkvxPreviewForm::~TkvxPreviewForm()
+{
+    // The zoom box loses the focus while the window goes; by then this form
+    // is half gone and must not hear about it.
+    m_zoomBox->lineEdit()->disconnect(this);
+}
+
 QWidget *TkvxPreviewForm::Sheet() const
 {
     return m_sheet;

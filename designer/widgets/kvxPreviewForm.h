@@ -19,6 +19,7 @@ class TkvxPreviewForm : public QDialog
     Q_OBJECT
 public:
     TkvxPreviewForm(const TkvxPreparedReport &prepared, QWidget *parent = nullptr);
+    ~TkvxPreviewForm() override;
 
     int CurrentPage() const { return m_page; }
     void SetPage(int index);
