@@ -2,6 +2,7 @@
 
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/core/kvxPageTabs.h"
+#include "designer/core/kvxPictureCache.h"
 #include "designer/core/kvxSampleFormat.h"
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerCommands.h"
@@ -11,6 +12,7 @@
 #include "designer/widgets/kvxObjectsToolbar.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxDataPage.h"
+#include "model/kvxPictureView.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 #include "model/kvxStyles.h"
@@ -47,8 +49,10 @@ QDockWidget *toolWindow(QMainWindow *form, const QString &name, const QString &t
 } // namespace
 
 TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
-    : QMainWindow(parent), m_report(report), m_sample(std::make_unique<TkvxSampleFormat>())
+    : QMainWindow(parent), m_report(report), m_sample(std::make_unique<TkvxSampleFormat>()),
+      m_pictureCache(std::make_unique<TkvxPictureCache>())
 {
+    m_undo.SetPictureCache(m_pictureCache.get());
     setObjectName(QStringLiteral("kvxDesignerForm"));
     createControls();
     createToolWindows();
@@ -57,6 +61,7 @@ TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
     createPopups();
     connectFormatting();
     connectFileCommands();
+    connectEditCommands();
 }
 
 TkvxDesignerForm::~TkvxDesignerForm()
@@ -275,7 +280,13 @@ void TkvxDesignerForm::ReloadReport()
     ReloadPages(-2);
     RememberRecentFile(m_report->FileName());
     RefreshCaption();
+    // Snapshots and the clipboard name pictures by their numbers here.
+    m_pictureCache->Clear();
+    for (TkvxComponent *c : m_report->AllObjects())
+        if (auto *view = kvxCast<TkvxPictureView>(c))
+            m_pictureCache->AddPicture(view);
     m_undo.ClearUndo();
+    m_undo.ClearRedo();
     SetModified(false);
 }
 
@@ -355,7 +366,9 @@ void TkvxDesignerForm::ReloadObjects(bool resetSelection)
 
 void TkvxDesignerForm::Lock()
 {
-    // Whatever points into the tree lets go before the tree is replaced.
+    // Whatever points into the tree lets go before the tree is replaced;
+    // an edit under way is written back first.
+    endPendingEdits();
     m_locked = true;
     m_surface->Workspace().CancelDrag();
     m_surface->Workspace().SetInsertion(nullptr);
@@ -375,6 +388,7 @@ void TkvxDesignerForm::tabChosen(int index)
 {
     if (m_reloadingTabs || index < 0)
         return;
+    endPendingEdits();
     const int tab = kvxResolveTab(index, m_tabs->count());
     if (tab != index) {
         // Back to the allowed tab, or to the one shown when there is none.
@@ -436,12 +450,23 @@ void TkvxDesignerForm::SetModified(bool value)
 {
     if (m_closing)
         return;
-    m_modified = value;
-    if (value && m_report)
-        m_report->SetModified(true);
-    if (m_report)
-        m_undo.AddUndo(m_report);
-    m_undo.ClearRedo();
+    // Modified means "differs from the last save": a save (false) replaces
+    // the current snapshot and marks it saved; a change that changed nothing
+    // stores no snapshot and keeps the redo list.
+    if (m_report) {
+        if (value) {
+            if (m_undo.AddUndo(m_report))
+                m_undo.ClearRedo();
+        } else {
+            m_undo.ReplaceLastUndo(m_report);
+            m_undo.MarkSaved();
+        }
+        m_modified = m_undo.DiffersFromSaved();
+        if (m_modified)
+            m_report->SetModified(true);
+    } else {
+        m_modified = value;
+    }
     Command(QStringLiteral("SaveCmd"))->setEnabled(m_modified);
     if (m_modifiedBy != TkvxSender::Form)
         RefreshCommandStates();
