@@ -11,6 +11,7 @@
 #include "designer/core/kvxPictureCache.h"
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxMessages.h"
+#include "model/kvxPage.h"
 #include "model/kvxReport.h"
 #include "resources/kvxRes.h"
 
