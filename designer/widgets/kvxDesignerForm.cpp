@@ -468,6 +468,9 @@ void TkvxDesignerForm::SetModified(bool value)
         m_modified = value;
     }
     Command(QStringLiteral("SaveCmd"))->setEnabled(m_modified);
+    // Undo and Redo follow every change, also those the form reports itself.
+    Command(QStringLiteral("UndoCmd"))->setEnabled(m_undo.UndoCount() > 1);
+    Command(QStringLiteral("RedoCmd"))->setEnabled(m_undo.RedoCount() > 0 && m_page);
     if (m_modifiedBy != TkvxSender::Form)
         RefreshCommandStates();
     if (m_modifiedBy == TkvxSender::Inspector && m_page && m_selection.Count() > 0

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QImage>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QScrollBar>
 
@@ -86,6 +87,19 @@ void TkvxDesignerForm::connectEditCommands()
     on("CopyCmd", [this] { CopySelection(); });
     on("CopyContentCmd", [this] { CopyContent(); });
     on("PasteCmd", [this] { PasteSelection(); });
+    // The keys of the Insert block do the same.
+    const struct {
+        const char *Command;
+        QKeySequence Key;
+    } insertKeys[] = {{"PasteCmd", QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                      {"CopyCmd", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                      {"CutCmd", QKeySequence(Qt::SHIFT | Qt::Key_Delete)}};
+    for (const auto &k : insertKeys) {
+        QAction *action = Command(QString::fromLatin1(k.Command));
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.append(k.Key);
+        action->setShortcuts(keys);
+    }
 }
 
 void TkvxDesignerForm::endPendingEdits()

@@ -104,7 +104,11 @@ void TkvxDesignerForm::RememberRecentFile(const QString &fileName)
 
 void TkvxDesignerForm::OpenReport()
 {
-    if (!m_report || !CheckOp(drDontLoadReport) || !saveGuard())
+    if (!m_report || !CheckOp(drDontLoadReport))
+        return;
+    // An edit under way counts for the save question.
+    endPendingEdits();
+    if (!saveGuard())
         return;
     TkvxIOTransportFileDialog dialog{TkvxCustomIOTransport::NoRegister{}};
     dialog.CreatedFrom = fvDesigner;

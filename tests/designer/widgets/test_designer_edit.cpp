@@ -137,6 +137,41 @@ TEST_F(DesignerEdit, CutAndPasteKeepTheNameAndEachIsOneStep)
     EXPECT_EQ(find("ShopName"), nullptr) << "undo takes the paste back";
 }
 
+TEST_F(DesignerEdit, EscTakesBackAPasteAndTheInsertKeysCopyAndPaste)
+{
+    openReceipt();
+    clickOn(find("ShopName"));
+    QTest::keyClick(vp(), Qt::Key_Insert, Qt::ControlModifier);
+    const QByteArray before = saved(report);
+    QTest::keyClick(vp(), Qt::Key_Insert, Qt::ShiftModifier);
+    ASSERT_TRUE(ws().IsSimulatingMove());
+    QTest::keyClick(vp(), Qt::Key_Escape);
+    EXPECT_FALSE(ws().IsSimulatingMove());
+    EXPECT_EQ(saved(report), before);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), 1);
+    EXPECT_FALSE(form->Modified());
+}
+
+TEST_F(DesignerEdit, ACommandOnSeveralObjectsIsOneStep)
+{
+    openReceipt();
+    QList<TkvxComponent *> heads;
+    form->SelectedObjects().Clear();
+    for (const char *name : {"HeadName", "HeadQty", "HeadPrice", "HeadAmount"}) {
+        heads.append(find(name));
+        form->SelectedObjects().Add(heads.last());
+    }
+    form->HandleSelectionChanged(TkvxDesignerForm::TkvxSender::Form);
+    const QByteArray before = saved(report);
+    form->AlignButtonClick(QStringLiteral("AlignLeftsB"));
+    form->AlignButtonClick(QStringLiteral("SameWidthB"));
+    ASSERT_NE(saved(report), before);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), 3);
+    form->Command(QStringLiteral("UndoCmd"))->trigger();
+    form->Command(QStringLiteral("UndoCmd"))->trigger();
+    EXPECT_EQ(saved(report), before);
+}
+
 TEST_F(DesignerEdit, ABandPastesWithItsObjectsUnderNewNames)
 {
     openReceipt();
