@@ -13,6 +13,7 @@
 #include "model/kvxReport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <benchmark/benchmark.h>
 
 #include "kvxBenchSurfacePage.h"
@@ -128,5 +129,40 @@ void BM_PasteObjects(benchmark::State &state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_PasteObjects)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace
+namespace {
+
+// The two parts of a snapshot: writing the template text, then compressing
+// and hashing it.
+void BM_SnapshotWrite(benchmark::State &state)
+{
+    OpenForm &f = openForm();
+    qint64 size = 0;
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        f.report.SaveToStream(&buffer, true, false);
+        size = bytes.size();
+    }
+    state.counters["KB"] = double(size) / 1024;
+}
+BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_SnapshotCompress(benchmark::State &state)
+{
+    OpenForm &f = openForm();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    f.report.SaveToStream(&buffer, true, false);
+    for (auto _ : state) {
+        const QByteArray compressed = qCompress(bytes, 1);
+        benchmark::DoNotOptimize(compressed);
+        benchmark::DoNotOptimize(qHash(QByteArrayView(bytes), 0));
+    }
+}
+BENCHMARK(BM_SnapshotCompress)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -221,7 +221,7 @@ TEST_F(DesignerEdit, AnUndoThatCannotReadItsSnapshotLeavesTheDesignerWorking)
     form->UndoBuffer().DamageEntryForTest(0);
     QTest::keyClick(vp(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.first(), kvxResources().Get(QStringLiteral("dsCantUndo")));
+    EXPECT_EQ(questions.first(), QStringLiteral("无法撤销：保存的状态无法读取"));
     EXPECT_EQ(saved(report), before);
     EXPECT_FALSE(ws().IsUpdateDisabled());
     ASSERT_NE(form->Page(), nullptr);
