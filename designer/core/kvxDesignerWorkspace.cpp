@@ -609,6 +609,9 @@ void TkvxDesignerWorkspace::SimulateMove()
     m_last = toDesign(press);
     m_mode1 = TkvxDesignMode1::dmMove;
     m_simulateMove = true;
+    // The pasted objects are a change even when the click that puts them
+    // down does not move them.
+    m_modifyFlag = true;
     startDrag(std::make_unique<TkvxMoveDrag>(*this));
 }
 

@@ -1,15 +1,211 @@
 #include "designer/core/kvxUndoBuffer.h"
 
+#include "designer/core/kvxPictureCache.h"
 #include "model/kvxComponent.h"
+#include "model/kvxPictureView.h"
+#include "model/kvxReport.h"
 
 #include <QBuffer>
+#include <QHash>
 
-QByteArray TkvxUndoBuffer::snapshot(TkvxComponent *component)
+namespace {
+
+// Pictures are written as their numbers while a snapshot is taken, and get
+// their own flags back however the save ends.
+class PicturesAsNumbers
+{
+public:
+    explicit PicturesAsNumbers(TkvxComponent *root)
+    {
+        for (TkvxComponent *c : root->AllObjects())
+            if (auto *view = kvxCast<TkvxPictureView>(c)) {
+                m_views.append(view);
+                view->SetIsPictureStored(false);
+                view->SetIsImageIndexStored(true);
+            }
+    }
+    ~PicturesAsNumbers()
+    {
+        for (TkvxPictureView *view : std::as_const(m_views)) {
+            view->SetIsPictureStored(true);
+            view->SetIsImageIndexStored(false);
+        }
+    }
+
+private:
+    QList<TkvxPictureView *> m_views;
+};
+
+// The report knows it is being read again while a snapshot loads.
+class ReloadingScope
+{
+public:
+    explicit ReloadingScope(TkvxComponent *component) : m_report(kvxCast<TkvxReport>(component))
+    {
+        if (m_report)
+            m_report->SetReloading(true);
+    }
+    ~ReloadingScope()
+    {
+        if (m_report)
+            m_report->SetReloading(false);
+    }
+
+private:
+    TkvxReport *m_report;
+};
+
+// Speed over size: a snapshot is taken on every change.
+constexpr int kCompression = 1;
+
+} // namespace
+
+QByteArray TkvxUndoBuffer::Entry::Text() const
+{
+    return qUncompress(Compressed);
+}
+
+TkvxUndoBuffer::Entry TkvxUndoBuffer::snapshot(TkvxComponent *component) const
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (component)
-        component->SaveToStream(&buffer, true, false);
-    return bytes;
+    if (component) {
+        if (m_pictureCache)
+            m_pictureCache->EnsurePictures(component);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (m_pictureCache) {
+            PicturesAsNumbers numbers(component);
+            component->SaveToStream(&buffer, true, false);
+        } else {
+            component->SaveToStream(&buffer, true, false);
+        }
+    }
+    Entry entry;
+    entry.Hash = qHash(QByteArrayView(bytes), 0);
+    entry.Size = bytes.size();
+    entry.Compressed = qCompress(bytes, kCompression);
+    return entry;
+}
+
+bool TkvxUndoBuffer::load(TkvxComponent *component, const QByteArray &text) const
+{
+    if (text.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.setData(text);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        ReloadingScope reloading(component);
+        component->LoadFromStream(&buffer);
+    } catch (const std::exception &) {
+        return false;
+    }
+    // The report keeps a failed read to itself.
+    if (auto *report = kvxCast<TkvxReport>(component); report && !report->StreamLoaded())
+        return false;
+    if (m_pictureCache)
+        for (TkvxComponent *c : component->AllObjects())
+            if (auto *view = kvxCast<TkvxPictureView>(c))
+                m_pictureCache->GetPicture(view);
+    return true;
+}
+
+bool TkvxUndoBuffer::restore(TkvxComponent *component, const Entry &entry) const
+{
+    if (!component)
+        return false;
+    const QByteArray text = entry.Text();
+    if (text.isEmpty())
+        return false;
+    const Entry before = snapshot(component);
+    if (load(component, text))
+        return true;
+    load(component, before.Text());
+    return false;
+}
+
+bool TkvxUndoBuffer::AddUndo(TkvxComponent *component)
+{
+    Entry entry = snapshot(component);
+    if (!m_undo.isEmpty() && m_undo.last().SameState(entry))
+        return false;
+    m_undo.append(std::move(entry));
+    return true;
+}
+
+void TkvxUndoBuffer::ReplaceLastUndo(TkvxComponent *component)
+{
+    Entry entry = snapshot(component);
+    if (m_undo.isEmpty())
+        m_undo.append(std::move(entry));
+    else
+        m_undo.last() = std::move(entry);
+}
+
+void TkvxUndoBuffer::AddRedo(TkvxComponent *component)
+{
+    m_redo.append(snapshot(component));
+}
+
+bool TkvxUndoBuffer::GetUndo(TkvxComponent *component)
+{
+    if (m_undo.size() < 2 || !restore(component, m_undo.at(m_undo.size() - 2)))
+        return false;
+    m_undo.removeLast();
+    return true;
+}
+
+bool TkvxUndoBuffer::GetRedo(TkvxComponent *component)
+{
+    if (m_redo.isEmpty() || !restore(component, m_redo.last()))
+        return false;
+    m_redo.removeLast();
+    return true;
+}
+
+void TkvxUndoBuffer::DropLastRedo()
+{
+    if (!m_redo.isEmpty())
+        m_redo.removeLast();
+}
+
+void TkvxUndoBuffer::ClearUndo()
+{
+    m_undo.clear();
+    m_hasSaved = false;
+}
+
+void TkvxUndoBuffer::MarkSaved()
+{
+    m_hasSaved = !m_undo.isEmpty();
+    if (m_hasSaved) {
+        m_savedHash = m_undo.last().Hash;
+        m_savedSize = m_undo.last().Size;
+    }
+}
+
+bool TkvxUndoBuffer::DiffersFromSaved() const
+{
+    if (m_undo.isEmpty())
+        return false;
+    if (!m_hasSaved)
+        return true;
+    return m_undo.last().Hash != m_savedHash || m_undo.last().Size != m_savedSize;
+}
+
+qint64 TkvxUndoBuffer::MemoryBytes() const
+{
+    qint64 total = 0;
+    for (const QList<Entry> *list : {&m_undo, &m_redo})
+        for (const Entry &e : *list)
+            total += e.Compressed.size();
+    return total;
+}
+
+void TkvxUndoBuffer::DamageEntryForTest(int index)
+{
+    QList<Entry> &list = index < m_undo.size() ? m_undo : m_redo;
+    const qsizetype at = index < m_undo.size() ? index : index - m_undo.size();
+    if (at >= 0 && at < list.size())
+        list[at].Compressed = qCompress(QByteArrayLiteral("<spoilt"));
 }

@@ -2,6 +2,7 @@
 
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/core/kvxPageTabs.h"
+#include "designer/core/kvxPictureCache.h"
 #include "designer/core/kvxRecoveryStore.h"
 #include "designer/core/kvxSampleFormat.h"
 #include "designer/widgets/kvxDesignSurface.h"
@@ -12,6 +13,7 @@
 #include "designer/widgets/kvxObjectsToolbar.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxDataPage.h"
+#include "model/kvxPictureView.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 #include "model/kvxStyles.h"
@@ -48,8 +50,10 @@ QDockWidget *toolWindow(QMainWindow *form, const QString &name, const QString &t
 } // namespace
 
 TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
-    : QMainWindow(parent), m_report(report), m_sample(std::make_unique<TkvxSampleFormat>())
+    : QMainWindow(parent), m_report(report), m_sample(std::make_unique<TkvxSampleFormat>()),
+      m_pictureCache(std::make_unique<TkvxPictureCache>())
 {
+    m_undo.SetPictureCache(m_pictureCache.get());
     setObjectName(QStringLiteral("kvxDesignerForm"));
     createControls();
     createToolWindows();
@@ -58,6 +62,7 @@ TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
     createPopups();
     connectFormatting();
     connectFileCommands();
+    connectEditCommands();
 }
 
 TkvxDesignerForm::~TkvxDesignerForm()
@@ -277,7 +282,13 @@ void TkvxDesignerForm::ReloadReport()
     ReloadPages(-2);
     RememberRecentFile(m_report->FileName());
     RefreshCaption();
+    // Snapshots and the clipboard name pictures by their numbers here.
+    m_pictureCache->Clear();
+    for (TkvxComponent *c : m_report->AllObjects())
+        if (auto *view = kvxCast<TkvxPictureView>(c))
+            m_pictureCache->AddPicture(view);
     m_undo.ClearUndo();
+    m_undo.ClearRedo();
     SetModified(false);
 }
 
@@ -357,7 +368,9 @@ void TkvxDesignerForm::ReloadObjects(bool resetSelection)
 
 void TkvxDesignerForm::Lock()
 {
-    // Whatever points into the tree lets go before the tree is replaced.
+    // Whatever points into the tree lets go before the tree is replaced;
+    // an edit under way is written back first.
+    endPendingEdits();
     m_locked = true;
     m_surface->Workspace().CancelDrag();
     m_surface->Workspace().SetInsertion(nullptr);
@@ -377,6 +390,7 @@ void TkvxDesignerForm::tabChosen(int index)
 {
     if (m_reloadingTabs || index < 0)
         return;
+    endPendingEdits();
     const int tab = kvxResolveTab(index, m_tabs->count());
     if (tab != index) {
         // Back to the allowed tab, or to the one shown when there is none.
@@ -438,17 +452,32 @@ void TkvxDesignerForm::SetModified(bool value)
 {
     if (m_closing)
         return;
-    m_modified = value;
-    if (value)
+    // Modified means "differs from the last save": a save (false) replaces
+    // the current snapshot and marks it saved; a change that changed nothing
+    // stores no snapshot and keeps the redo list.
+    if (m_report) {
+        if (value) {
+            if (m_undo.AddUndo(m_report))
+                m_undo.ClearRedo();
+        } else {
+            m_undo.ReplaceLastUndo(m_report);
+            m_undo.MarkSaved();
+        }
+        m_modified = m_undo.DiffersFromSaved();
+        if (m_modified)
+            m_report->SetModified(true);
+    } else {
+        m_modified = value;
+    }
+    // Unsaved work is kept for after a crash; saved work needs no keeping.
+    if (m_modified)
         scheduleRecovery();
     else
         dropRecovery();
-    if (value && m_report)
-        m_report->SetModified(true);
-    if (m_report)
-        m_undo.AddUndo(m_report);
-    m_undo.ClearRedo();
     Command(QStringLiteral("SaveCmd"))->setEnabled(m_modified);
+    // Undo and Redo follow every change, also those the form reports itself.
+    Command(QStringLiteral("UndoCmd"))->setEnabled(m_undo.UndoCount() > 1);
+    Command(QStringLiteral("RedoCmd"))->setEnabled(m_undo.RedoCount() > 0 && m_page);
     if (m_modifiedBy != TkvxSender::Form)
         RefreshCommandStates();
     if (m_modifiedBy == TkvxSender::Inspector && m_page && m_selection.Count() > 0

@@ -34,6 +34,7 @@ class TkvxDesignerCommands;
 class TkvxDesignerStatusBar;
 class TkvxDesignerToolbars;
 class TkvxObjectsToolbar;
+class TkvxPictureCache;
 class TkvxReportPage;
 class TkvxSampleFormat;
 
@@ -96,6 +97,8 @@ public:
     TkvxObjectsToolbar *ObjectsToolBar() const { return m_objectsTB; }
     TkvxSampleFormat &SampleFormat() const { return *m_sample; }
     const TkvxUndoBuffer &UndoBuffer() const { return m_undo; }
+    TkvxUndoBuffer &UndoBuffer() { return m_undo; }
+    TkvxPictureCache &PictureCache() const { return *m_pictureCache; }
     // The file-name part of the report's file, or "Untitled." and the
     // template extension.
     QString ReportFileTitle() const;
@@ -143,6 +146,19 @@ public:
     // alignment palette button (by its name).
     void ToolButtonClick(int tag, const QVariant &value);
     void AlignButtonClick(const QString &name);
+    // ---- Undo and the clipboard ----
+    // Undo and Redo reload the report from a snapshot and show the same page
+    // at the same scroll position; a paste still following the mouse is
+    // taken back instead.
+    void Undo();
+    void Redo();
+    void CutSelection();
+    void CopySelection();
+    // The content of the selected objects (text, picture, rows and cells).
+    void CopyContent();
+    // Designer clipboard text becomes objects that follow the mouse until
+    // the next click; other clipboard content goes into the selected objects.
+    void PasteSelection();
     // ---- Files ----
     // The save question: Yes, No or Cancel.
     QMessageBox::StandardButton ConfirmSaveChanges();
@@ -191,6 +207,13 @@ private:
     void createPopups();
     void connectFormatting();
     void connectFileCommands();
+    void connectEditCommands();
+    // An in-place edit or inspector typing ends (written back), and pasted
+    // objects following the mouse stay where they are, as one change.
+    void endPendingEdits();
+    // Pasted objects still following the mouse go again; false when none.
+    bool takeBackPendingPaste();
+    void pasteContent();
     // Before the report is replaced: true when it may go (saved, or the
     // changes are to be dropped).
     bool saveGuard();
@@ -229,6 +252,7 @@ private:
 
     TkvxSelectedObjectsList m_selection;
     TkvxUndoBuffer m_undo;
+    std::unique_ptr<TkvxPictureCache> m_pictureCache;
     std::unique_ptr<TkvxSampleFormat> m_sample;
     TkvxPage *m_page = nullptr;
     bool m_modified = false;

@@ -54,8 +54,7 @@ void TkvxDesignerForm::connectCommands()
     on("ExitCmd", [this] { (m_parentForm ? m_parentForm.data() : static_cast<QWidget *>(this))->close(); });
     // Commands whose work comes with later parts of the designer stay
     // disabled until then.
-    for (const char *name : {"UndoCmd", "RedoCmd", "CutCmd", "CopyCmd", "CopyContentCmd", "PasteCmd", "FindCmd", "ReplaceCmd", "FindNextCmd", "BringToFrontCmd",
-                             "SendToBackCmd"})
+    for (const char *name : {"FindCmd", "ReplaceCmd", "FindNextCmd", "BringToFrontCmd", "SendToBackCmd"})
         Command(QString::fromLatin1(name))->setEnabled(false);
 
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { tabChosen(index); });
@@ -268,6 +267,11 @@ void TkvxDesignerForm::RefreshCommandStates()
     enable("PageSettingsCmd", on.PageSettings);
     enable("DeletePageCmd", on.DeletePage);
     enable("SaveCmd", on.Save);
+    enable("UndoCmd", on.Undo);
+    enable("RedoCmd", on.Redo);
+    enable("CutCmd", on.Cut);
+    enable("CopyCmd", on.Copy);
+    enable("CopyContentCmd", on.Copy);
     enable("DeleteCmd", on.Delete);
     enable("SelectAllCmd", on.SelectAll);
     enable("EditCmd", on.Edit);
@@ -285,13 +289,6 @@ void TkvxDesignerForm::RefreshCommandStates()
     m_status->SetDescription(states.Values.Description);
     m_updatingControls = false;
     refreshPasteState();
-}
-
-void TkvxDesignerForm::refreshPasteState()
-{
-    // Pasting arrives with the designer clipboard; until then only the code
-    // tab could paste, and it cannot be entered in this program.
-    Command(QStringLiteral("PasteCmd"))->setEnabled(false);
 }
 
 void TkvxDesignerForm::HandleNotifyPosition(const TkvxRect &rect)

@@ -146,7 +146,11 @@ void TkvxDesignerForm::PreviewReport()
 
 void TkvxDesignerForm::OpenReport()
 {
-    if (!m_report || !CheckOp(drDontLoadReport) || !saveGuard())
+    if (!m_report || !CheckOp(drDontLoadReport))
+        return;
+    // An edit under way counts for the save question.
+    endPendingEdits();
+    if (!saveGuard())
         return;
     TkvxIOTransportFileDialog dialog{TkvxCustomIOTransport::NoRegister{}};
     dialog.CreatedFrom = fvDesigner;

@@ -116,6 +116,7 @@ TEST_F(MainDesigner, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
 {
     TkvxDesignerForm *designer = w->Designer();
     ASSERT_TRUE(designer);
+    designer->Page()->SetTag(designer->Page()->Tag() + 1); // a change the report really has
     designer->HandleModify(TkvxDesignerForm::TkvxSender::Form);
     answer = QMessageBox::Cancel;
     EXPECT_FALSE(w->close());
@@ -127,6 +128,7 @@ TEST_F(MainDesigner, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
     const QString caption = w->windowTitle();
     ASSERT_TRUE(designer->LoadFile(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3")));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" - receipt80.kv3"));
+    designer->Page()->SetTag(designer->Page()->Tag() + 1); // a change the report really has
     designer->HandleModify(TkvxDesignerForm::TkvxSender::Form);
 
     answer = QMessageBox::No;

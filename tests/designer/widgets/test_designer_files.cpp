@@ -44,6 +44,7 @@ TEST_F(DesignerFiles, SavingANewReportAsksForANameThenWritesWithoutAsking)
 {
     open();
     report.ScriptText()->SetLines({QStringLiteral("begin   "), QStringLiteral("end\t")});
+    form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
     form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
     chosen = path(QStringLiteral("小票.kv3"));
     form->Command(QStringLiteral("SaveCmd"))->trigger();
@@ -60,6 +61,7 @@ TEST_F(DesignerFiles, SavingANewReportAsksForANameThenWritesWithoutAsking)
     EXPECT_GT(report.ReportOptions()->LastChange, 40000) << "a date of this century";
 
     // Now it has a name: Save writes at once.
+    form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
     form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
     form->Command(QStringLiteral("SaveCmd"))->trigger();
     EXPECT_EQ(requests.size(), 1);
@@ -72,6 +74,7 @@ TEST_F(DesignerFiles, SavingANewReportAsksForANameThenWritesWithoutAsking)
 TEST_F(DesignerFiles, ACancelledSaveKeepsTheChangesAndTheDesignerOpen)
 {
     open();
+    form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
     form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
     chosen.clear(); // the dialog is cancelled
     EXPECT_FALSE(form->SaveFile(false));
@@ -87,6 +90,7 @@ TEST_F(DesignerFiles, ACancelledSaveKeepsTheChangesAndTheDesignerOpen)
 TEST_F(DesignerFiles, OpeningReplacesTheReportOnlyWhenTheUserGoesThrough)
 {
     open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
     form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
     const int snapshots = form->UndoBuffer().UndoCount();
     const QByteArray before = saved(report);

@@ -134,6 +134,7 @@ TEST_F(DesignerForm, ZoomFromTheScaleBoxAndTheWheel)
 TEST_F(DesignerForm, TheCloseQuestion)
 {
     open();
+    form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
     form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
     const int snapshots = form->UndoBuffer().UndoCount();
 
