@@ -42,6 +42,9 @@ public:
     void MarkSaved();
     // The current state differs from the one last marked saved (or none was).
     bool DiffersFromSaved() const;
+    // No state is known to be the saved one any more (work brought back
+    // after a crash is not what the file holds).
+    void ForgetSaved() { m_hasSaved = false; }
     // Bytes held by both lists.
     qint64 MemoryBytes() const;
 

@@ -282,14 +282,19 @@ void TkvxDesignerForm::ReloadReport()
     ReloadPages(-2);
     RememberRecentFile(m_report->FileName());
     RefreshCaption();
-    // Snapshots and the clipboard name pictures by their numbers here.
     m_pictureCache->Clear();
-    for (TkvxComponent *c : m_report->AllObjects())
-        if (auto *view = kvxCast<TkvxPictureView>(c))
-            m_pictureCache->AddPicture(view);
+    cacheReportPictures();
     m_undo.ClearUndo();
     m_undo.ClearRedo();
     SetModified(false);
+}
+
+void TkvxDesignerForm::cacheReportPictures()
+{
+    // Snapshots and the clipboard name pictures by their numbers here.
+    for (TkvxComponent *c : m_report->AllObjects())
+        if (auto *view = kvxCast<TkvxPictureView>(c))
+            m_pictureCache->AddPicture(view);
 }
 
 void TkvxDesignerForm::ReloadPages(int index)

@@ -226,6 +226,8 @@ private:
     void refreshPasteState();
     bool closeQuery();
     void scheduleRecovery();
+    // Gives every picture of the report a number in the picture cache.
+    void cacheReportPictures();
     void dropRecovery();
     void formClose();
 

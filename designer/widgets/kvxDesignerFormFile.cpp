@@ -203,6 +203,9 @@ bool TkvxDesignerForm::LoadFile(const QString &fileName)
             m_report->LoadFromStream(&buffer);
             m_report->SetReloading(false);
             m_report->SetFileName(previousName);
+            // The pictures came back as new objects; the numbers the undo
+            // history uses stay valid, these get numbers of their own.
+            cacheReportPictures();
             loaded = false;
         }
     }

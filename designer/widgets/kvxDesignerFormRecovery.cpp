@@ -91,6 +91,7 @@ bool TkvxDesignerForm::OfferRecovery()
         m_report->SetFileName(entry.TemplateFile);
         ReloadReport();
         // Restored work is unsaved work: closing asks, Save writes it back.
+        m_undo.ForgetSaved();
         SetModified(true);
         TkvxRecoveryStore::Discard(entry);
         return true;

@@ -7,6 +7,8 @@
 #include "designer/widgets/kvxPreviewForm.h"
 #include "engine/kvxPreparedReport.h"
 #include "model/kvxDataBand.h"
+#include "model/kvxPicture.h"
+#include "model/kvxPictureView.h"
 #include "model/kvxReportOptions.h"
 #include "model/kvxStrings.h"
 
@@ -178,6 +180,19 @@ TEST_F(DesignerFiles, AFileThatCannotBeReadLeavesTheOpenTemplateAsItWasAndSaysSo
         ASSERT_TRUE(form->Page());
         EXPECT_EQ(form->Page()->Name(), shownName);
     }
+    // The template that came back keeps working with its history: a change
+    // undone brings back its picture, not an empty one.
+    auto *logo = kvxCast<TkvxPictureView>(report.FindObject(QStringLiteral("Logo")));
+    ASSERT_TRUE(logo && logo->Picture()->HasGraphic());
+    shopName = report.FindObject(QStringLiteral("ShopName"));
+    click(at(shopName->AbsLeft() + 30, shopName->AbsTop() + 5));
+    QTest::keyClick(vp(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(vp(), Qt::Key_Z, Qt::ControlModifier);
+    logo = kvxCast<TkvxPictureView>(report.FindObject(QStringLiteral("Logo")));
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->Picture()->HasGraphic());
+    EXPECT_EQ(saved(report), before);
+
     // What could not be opened is never written over.
     const QString broken = path(QStringLiteral("broken.kv3"));
     form->Command(QStringLiteral("SaveCmd"))->trigger();

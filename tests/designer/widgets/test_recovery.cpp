@@ -111,6 +111,8 @@ TEST_F(Recovery, NoDiscardsTheWorkAndKeepsWhatIsOpen)
         other.SetDesigner(&gone);
         gone.SetRecoveryFolder(folder);
         gone.FormShow();
+        TkvxComponent *shopName = other.FindObject(QStringLiteral("ShopName"));
+        shopName->SetLeft(shopName->Left() + 1);
         gone.SetModified(true);
         ASSERT_TRUE(gone.WriteRecovery());
         other.SetDesigner(nullptr);
