@@ -7,6 +7,7 @@
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
 #include "designer/widgets/kvxDesignerToolbars.h"
+#include "designer/widgets/kvxInPlaceMemo.h"
 #include "designer/widgets/kvxObjectToolsWiring.h"
 #include "designer/widgets/kvxObjectsToolbar.h"
 #include "designer/widgets/kvxMessages.h"
@@ -355,7 +356,9 @@ void TkvxDesignerForm::ReloadObjects(bool resetSelection)
 
 void TkvxDesignerForm::Lock()
 {
-    // Whatever points into the tree lets go before the tree is replaced.
+    // Whatever points into the tree lets go before the tree is replaced; a
+    // text being typed in place is dropped, not written into it.
+    kvxDiscardInPlaceEdits(m_surface->Workspace().InPlaceEditors());
     m_locked = true;
     m_surface->Workspace().CancelDrag();
     m_surface->Workspace().SetInsertion(nullptr);
