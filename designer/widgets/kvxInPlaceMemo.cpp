@@ -98,7 +98,10 @@ TkvxInPlaceMemoEditorBase::TkvxInPlaceMemoEditorBase(const TkvxInPlaceEditorClas
 
 TkvxInPlaceMemoEditorBase::~TkvxInPlaceMemoEditorBase()
 {
-    DiscardEdit();
+    // The surface is going: the box goes without writing or moving the focus.
+    m_finishing = true;
+    SetOnFinishInPlace(nullptr);
+    SetLocked(false);
     delete m_inPlaceMemo.data();
     delete m_filter;
 }
@@ -116,6 +119,11 @@ void TkvxInPlaceMemoEditorBase::CreateEditBox(QWidget *parent)
     box->installEventFilter(m_filter);
     box->viewport()->installEventFilter(m_filter);
     m_inPlaceMemo = box;
+}
+
+QPlainTextEdit *TkvxInPlaceMemoEditorBase::InPlaceMemo() const
+{
+    return m_inPlaceMemo;
 }
 
 bool TkvxInPlaceMemoEditorBase::Editing() const

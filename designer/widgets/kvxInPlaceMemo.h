@@ -35,7 +35,7 @@ public:
     void DiscardEdit();
     bool Editing() const;
     bool Edited() const { return m_edited; }
-    QPlainTextEdit *InPlaceMemo() const { return m_inPlaceMemo; }
+    QPlainTextEdit *InPlaceMemo() const;
 
 protected:
     // In their fixed order: fill the box from the object, write the box to

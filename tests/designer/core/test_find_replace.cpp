@@ -1,6 +1,7 @@
 // Find, Replace and Find Next over the objects of a page, without a window.
 #include "designer/core/kvxFindReplace.h"
 #include "model/kvxBands.h"
+#include "model/kvxDataBand.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"

@@ -2,6 +2,7 @@
 // which objects, and the check mark it shows.
 #include "designer/core/kvxMemoPopupEntries.h"
 #include "model/kvxBands.h"
+#include "model/kvxDataBand.h"
 #include "model/kvxLineView.h"
 #include "model/kvxMemoView.h"
 #include "model/kvxPropValue.h"
@@ -36,17 +37,17 @@ TEST_P(MemoPopupEntries, ChangeEveryUnrestrictedObjectOfTheirKind)
     for (TkvxMemoView *m : {a, b, locked})
         m->SetText(QStringLiteral("text"));
     locked->SetRestrictions({rfDontModify});
-    const QVariant lockedBefore = kvxGetPropValue(locked, QLatin1String(c.property));
-    const QVariant lineBefore = kvxGetPropValue(line, QLatin1String(c.property));
+    const QVariant lockedBefore = kvxGetPropValue(locked, QString::fromLatin1(c.property));
+    const QVariant lineBefore = kvxGetPropValue(line, QString::fromLatin1(c.property));
 
     EXPECT_TRUE(kvxApplyMemoPopupEntry(c.tag, c.check, {a, b, locked, line}));
-    EXPECT_EQ(kvxGetPropValue(a, QLatin1String(c.property)), c.expected);
-    EXPECT_EQ(kvxGetPropValue(b, QLatin1String(c.property)), c.expected);
-    EXPECT_EQ(kvxGetPropValue(locked, QLatin1String(c.property)), lockedBefore) << "rfDontModify";
+    EXPECT_EQ(kvxGetPropValue(a, QString::fromLatin1(c.property)), c.expected);
+    EXPECT_EQ(kvxGetPropValue(b, QString::fromLatin1(c.property)), c.expected);
+    EXPECT_EQ(kvxGetPropValue(locked, QString::fromLatin1(c.property)), lockedBefore) << "rfDontModify";
     if (c.lineToo)
-        EXPECT_EQ(kvxGetPropValue(line, QLatin1String(c.property)), c.expected);
+        EXPECT_EQ(kvxGetPropValue(line, QString::fromLatin1(c.property)), c.expected);
     else
-        EXPECT_EQ(kvxGetPropValue(line, QLatin1String(c.property)), lineBefore);
+        EXPECT_EQ(kvxGetPropValue(line, QString::fromLatin1(c.property)), lineBefore);
     if (kvxMemoPopupCheckable(c.tag))
         EXPECT_EQ(kvxMemoPopupChecked(c.tag, a), c.check);
     EXPECT_FALSE(kvxApplyMemoPopupEntry(c.tag, c.check, {a, b, locked, line})) << "a second time changes nothing";
@@ -54,18 +55,18 @@ TEST_P(MemoPopupEntries, ChangeEveryUnrestrictedObjectOfTheirKind)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MemoPopupEntries,
-    ::testing::Values(EntryCase{3, true, "AutoWidth", true, false},
-                      EntryCase{4, true, "WordWrap", true, false},
-                      EntryCase{5, true, "SuppressRepeated", true, false},
-                      EntryCase{6, true, "HideZeros", true, false},
-                      EntryCase{7, false, "AllowExpressions", false, false},
-                      EntryCase{8, true, "AllowHTMLTags", true, false},
+    ::testing::Values(EntryCase{3, true, "AutoWidth", qint64(1), false},
+                      EntryCase{4, false, "WordWrap", qint64(0), false},
+                      EntryCase{5, true, "SuppressRepeated", qint64(1), false},
+                      EntryCase{6, true, "HideZeros", qint64(1), false},
+                      EntryCase{7, false, "AllowExpressions", qint64(0), false},
+                      EntryCase{8, true, "AllowHTMLTags", qint64(1), false},
                       EntryCase{40, true, "StretchMode", qint64(smActualHeight), false},
                       EntryCase{41, true, "StretchMode", qint64(smMaxHeight), false},
                       EntryCase{51, false, "ShiftMode", qint64(smDontShift), true},
                       EntryCase{52, true, "ShiftMode", qint64(smWhenOverlapped), true},
-                      EntryCase{53, false, "Visible", false, true},
-                      EntryCase{54, false, "Printable", false, true}));
+                      EntryCase{53, false, "Visible", qint64(0), true},
+                      EntryCase{54, false, "Printable", qint64(0), true}));
 
 TEST(MemoPopupEntries, ClearEmptiesTheTextAndAStretchOffStopsEitherStretch)
 {

@@ -8,6 +8,7 @@
 #include "designer/widgets/kvxFindReplaceDialog.h"
 #include "designer/widgets/kvxMemoEditorForm.h"
 #include "drawing/kvxDrawCanvas.h"
+#include "model/kvxDataBand.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -20,6 +21,17 @@
 
 namespace {
 
+// Types text a keyboard layout would give, Chinese included.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 class MemoEditing : public DesignerForm
 {
 protected:
@@ -30,7 +42,17 @@ protected:
         report.SetIniFile(dir.filePath(QStringLiteral("designer.ini")));
     }
 
-    void openReceipt() { open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3")); }
+    void openReceipt()
+    {
+        open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+        activate();
+    }
+    // Focus and shortcuts need the window active.
+    void activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
     TkvxMemoView *memo(const char *name) { return kvxCast<TkvxMemoView>(report.FindObject(QLatin1String(name))); }
     QPoint inside(const TkvxComponent *c) { return at(c->AbsLeft() + c->Width() / 2, c->AbsTop() + c->Height() / 2); }
     void select(const QList<TkvxComponent *> &objects)
@@ -97,7 +119,7 @@ TEST_F(MemoEditing, TheMemoEditorEditsTheTextClearsTheFieldAndRemembersWordWrap)
         QTest::keyClick(d->Memo(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(d->Memo(), QStringLiteral("!"));
         QTest::keyClick(d->Memo(), Qt::Key_Return);
-        QTest::keyClicks(d->Memo(), QStringLiteral("二"));
+        typeText(d->Memo(), QStringLiteral("二"));
         QTest::keyClick(d->Memo(), Qt::Key_Return, Qt::ControlModifier);
     });
     QTest::mouseDClick(vp(), Qt::LeftButton, Qt::NoModifier, inside(shopName));
@@ -173,6 +195,7 @@ TEST_F(MemoEditing, TheExpressionButtonReplacesTheSelection)
 {
     prepare();
     TkvxReport own;
+    own.SetIniFile(dir.filePath(QStringLiteral("own.ini")));
     auto *band = new TkvxMasterData(new TkvxReportPage(&own));
     auto *text = new TkvxMemoView(band);
     text->SetText(QStringLiteral("Total: X"));
@@ -203,7 +226,7 @@ TEST_F(MemoEditing, TheExpressionButtonReplacesTheSelection)
 TEST_F(MemoEditing, TheTextToolTypesInPlace)
 {
     openReceipt();
-    TkvxMemoView *notice = memo("Notice");
+    TkvxMemoView *notice = memo("ShopAddress");
     ASSERT_TRUE(notice);
     notice->SetText(QStringLiteral("one\r\ntwo\r\n"));
     form->SetScale(2);
@@ -225,7 +248,7 @@ TEST_F(MemoEditing, TheTextToolTypesInPlace)
               origin + QPoint(kvxRoundToInt(notice->AbsLeft() * s), kvxRoundToInt(notice->AbsTop() * s)));
     EXPECT_EQ(edit->geometry().width(),
               kvxRoundToInt((notice->AbsLeft() + notice->Width()) * s + 1) - kvxRoundToInt(notice->AbsLeft() * s));
-    EXPECT_EQ(edit->font().pixelSize(), 22) << "11 pixels at 200%";
+    EXPECT_EQ(edit->font().pixelSize(), 24) << "12 pixels at 200%";
     EXPECT_EQ(edit->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
     EXPECT_EQ(int(memos().size()), memoCount) << "a click on a text object draws no new one";
 
@@ -254,7 +277,7 @@ TEST_F(MemoEditing, TheTextToolTypesInPlace)
     // Ctrl+Enter keeps it: one change.
     click(inside(notice));
     ASSERT_TRUE(box());
-    QTest::keyClicks(box(), QStringLiteral("新"));
+    typeText(box(), QStringLiteral("新"));
     QTest::keyClick(box(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(box());
     EXPECT_EQ(notice->Text(), QStringLiteral("新"));
@@ -262,7 +285,7 @@ TEST_F(MemoEditing, TheTextToolTypesInPlace)
     EXPECT_TRUE(form->Modified());
 
     // Clicking the next object ends the edit of the first one: each is one change.
-    TkvxMemoView *thanks = memo("Thanks");
+    TkvxMemoView *thanks = memo("ShopPhone");
     click(inside(notice));
     QTest::keyClicks(box(), QStringLiteral("a"));
     click(inside(thanks));
@@ -307,6 +330,7 @@ TEST_F(MemoEditing, APendingEditIsDroppedWhenTheTreeIsReplaced)
     EXPECT_EQ(memo("Notice")->Text(), text);
     EXPECT_FALSE(form->Modified());
     // The surface works on with the new tree.
+    ws().SetTool(dtText);
     click(inside(memo("Notice")));
     ASSERT_TRUE(box());
     QTest::keyClicks(box(), QStringLiteral("x"));
@@ -329,17 +353,17 @@ TEST_F(MemoEditing, WordWrapFromThePopupChangesTheObjectsThatMayChangeInOneStep)
     popup->popup(QPoint(10, 10));
     QAction *wrap = popup->findChild<QAction *>(QStringLiteral("mvWWrap"));
     ASSERT_TRUE(wrap);
-    EXPECT_FALSE(wrap->isChecked());
+    EXPECT_TRUE(wrap->isChecked()) << "text objects wrap by default";
     EXPECT_EQ(wrap->text(), QStringLiteral("自动换行"));
     wrap->trigger();
     popup->hide();
-    EXPECT_TRUE(a->WordWrap());
-    EXPECT_TRUE(b->WordWrap());
-    EXPECT_FALSE(locked->WordWrap());
+    EXPECT_FALSE(a->WordWrap());
+    EXPECT_FALSE(b->WordWrap());
+    EXPECT_TRUE(locked->WordWrap());
     EXPECT_EQ(snapshots(), before + 1);
     // Shown again, the entry carries the check of the first selected object.
     popup->popup(QPoint(10, 10));
-    EXPECT_TRUE(popup->findChild<QAction *>(QStringLiteral("mvWWrap"))->isChecked());
+    EXPECT_FALSE(popup->findChild<QAction *>(QStringLiteral("mvWWrap"))->isChecked());
     popup->hide();
 }
 
@@ -401,7 +425,7 @@ TEST_F(MemoEditing, TheSearchDialogOffersReplaceOnlyForReplaceAndRemembersTheTex
         EXPECT_FALSE(find.ReplaceEdit());
         EXPECT_FALSE(find.FromTopBox()->isEnabled()) << "a page is always searched from the top";
         find.show();
-        QTest::keyClicks(find.TextEdit(), QStringLiteral("合计"));
+        typeText(find.TextEdit(), QStringLiteral("合计"));
         find.CaseBox()->setChecked(true);
         QTest::keyClick(find.TextEdit(), Qt::Key_Return);
         EXPECT_EQ(find.result(), QDialog::Accepted);
@@ -420,7 +444,7 @@ TEST_F(MemoEditing, TheSearchDialogOffersReplaceOnlyForReplaceAndRemembersTheTex
 TEST_F(MemoEditing, BringToFrontAndSendToBackRestackTheBand)
 {
     ASSERT_TRUE(report.LoadFromFile(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3")));
-    TkvxComponent *band = report.FindObject(QStringLiteral("ReportSummary1"));
+    TkvxComponent *band = report.FindObject(QStringLiteral("ReportTitle1"));
     band->SetHeight(220);
     auto *red = new TkvxMemoView(band);
     red->SetName(QStringLiteral("Red"));
@@ -431,11 +455,19 @@ TEST_F(MemoEditing, BringToFrontAndSendToBackRestackTheBand)
     blue->SetBounds(40, 175, 60, 20);
     blue->SetColor(0xFF0000);
     open();
+    activate();
     auto overlap = [&] { return vp()->grab().toImage().pixelColor(at(band->AbsLeft() + 60, band->AbsTop() + 182)); };
     ASSERT_EQ(overlap(), kvxQColor(0xFF0000)) << "the blue one lies on top";
     const int before = snapshots();
 
-    select({red});
+    // Clicks where each lies alone.
+    auto pickRed = [&] {
+        ws().SetTool(dtSelect);
+        click(at(band->AbsLeft() + 25, band->AbsTop() + 172));
+        ASSERT_EQ(selectedCount(), 1);
+        ASSERT_EQ(form->SelectedObjects()[0], red);
+    };
+    pickRed();
     QAction *front = form->Command(QStringLiteral("BringToFrontCmd"));
     ASSERT_TRUE(front->isEnabled());
     front->trigger();
@@ -445,7 +477,7 @@ TEST_F(MemoEditing, BringToFrontAndSendToBackRestackTheBand)
     EXPECT_EQ(form->SelectedObjects()[0], form->Page()) << "the page is selected afterwards";
     EXPECT_FALSE(front->isEnabled());
 
-    select({red});
+    pickRed();
     form->Command(QStringLiteral("SendToBackCmd"))->trigger();
     EXPECT_EQ(band->Objects().first(), red);
     EXPECT_EQ(overlap(), kvxQColor(0xFF0000));
@@ -454,7 +486,8 @@ TEST_F(MemoEditing, BringToFrontAndSendToBackRestackTheBand)
     // An object that may not move stays where it is: no change.
     blue->SetRestrictions({rfDontMove});
     const qsizetype place = band->Objects().indexOf(blue);
-    select({blue});
+    click(at(band->AbsLeft() + 95, band->AbsTop() + 192));
+    ASSERT_EQ(form->SelectedObjects()[0], blue);
     form->Command(QStringLiteral("SendToBackCmd"))->trigger();
     EXPECT_EQ(band->Objects().indexOf(blue), place);
     EXPECT_EQ(snapshots(), before + 2);
