@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextOption>
@@ -141,17 +142,18 @@ void TkvxInPlaceMemoEditorBase::EditInPlace(QObject *parentControl, const QRect 
         delete m_inPlaceMemo.data();
         m_inPlaceMemo = nullptr;
     }
-    if (!m_inPlaceMemo)
+    if (!m_inPlaceMemo) {
         CreateEditBox(parent);
-    const double s = Scale();
-    const double l = object->AbsLeft();
-    const double t = object->AbsTop();
-    QRect r(QPoint(kvxRoundToInt(l * s), kvxRoundToInt(t * s)),
-            QPoint(kvxRoundToInt((l + object->Width()) * s + 1), kvxRoundToInt((t + object->Height()) * s + 1)));
-    r.translate(kvxRoundToInt(OffsetX()), kvxRoundToInt(OffsetY()));
-    r.translate(pageOrigin(parentControl ? parentControl : Owner()));
-    // QRect's right and bottom lie on the last pixel inside.
-    m_inPlaceMemo->setGeometry(r.left(), r.top(), r.right() - r.left(), r.bottom() - r.top());
+        // The box stays over its object while the surface scrolls.
+        if (auto *surface = qobject_cast<QAbstractScrollArea *>(parentControl ? parentControl : Owner())) {
+            for (QScrollBar *bar : {surface->horizontalScrollBar(), surface->verticalScrollBar()})
+                QObject::connect(bar, &QScrollBar::valueChanged, m_inPlaceMemo, [this, surface] {
+                    if (Editing())
+                        placeBox(surface);
+                });
+        }
+    }
+    placeBox(parentControl ? parentControl : Owner());
     PrepareEditBox();
     m_inPlaceMemo->document()->setModified(false);
     m_edited = false;
@@ -160,6 +162,22 @@ void TkvxInPlaceMemoEditorBase::EditInPlace(QObject *parentControl, const QRect 
     m_inPlaceMemo->raise();
     m_inPlaceMemo->setFocus(Qt::OtherFocusReason);
     m_inPlaceMemo->selectAll();
+}
+
+void TkvxInPlaceMemoEditorBase::placeBox(QObject *owner)
+{
+    const TkvxComponent *object = Component();
+    if (!object || !m_inPlaceMemo)
+        return;
+    const double s = Scale();
+    const double l = object->AbsLeft();
+    const double t = object->AbsTop();
+    QRect r(QPoint(kvxRoundToInt(l * s), kvxRoundToInt(t * s)),
+            QPoint(kvxRoundToInt((l + object->Width()) * s + 1), kvxRoundToInt((t + object->Height()) * s + 1)));
+    r.translate(kvxRoundToInt(OffsetX()), kvxRoundToInt(OffsetY()));
+    r.translate(pageOrigin(owner));
+    // QRect's right and bottom lie on the last pixel inside.
+    m_inPlaceMemo->setGeometry(r.left(), r.top(), r.right() - r.left(), r.bottom() - r.top());
 }
 
 void TkvxInPlaceMemoEditorBase::finish(bool keep)

@@ -48,6 +48,8 @@ protected:
 private:
     friend class TkvxInPlaceBoxFilter;
     void finish(bool keep);
+    // Lays the box over the object as the owner shows it now.
+    void placeBox(QObject *owner);
 
     QPointer<QPlainTextEdit> m_inPlaceMemo;
     QObject *m_filter = nullptr;

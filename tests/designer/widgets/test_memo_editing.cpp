@@ -259,6 +259,13 @@ TEST_F(MemoEditing, TheTextToolTypesInPlace)
     QApplication::sendEvent(edit->viewport(), &wheel);
     EXPECT_EQ(form->Workspace()->verticalScrollBar()->value(), scroll);
 
+    // Scrolling the surface takes the box along with its object.
+    const QPoint placed = edit->pos();
+    form->Workspace()->verticalScrollBar()->setValue(scroll + 40);
+    ASSERT_EQ(form->Workspace()->verticalScrollBar()->value(), scroll + 40);
+    EXPECT_EQ(edit->pos(), placed - QPoint(0, 40));
+    EXPECT_TRUE(edit->isVisible());
+
     // Leaving it untouched changes nothing: the last line break stays.
     vp()->setFocus();
     EXPECT_FALSE(box());
