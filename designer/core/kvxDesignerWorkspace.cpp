@@ -567,6 +567,14 @@ void TkvxDesignerWorkspace::FillEditorParams(TkvxInteractiveEventsParams &params
     params.GridType = m_gridType;
     params.GridX = m_gridX;
     params.GridY = m_gridY;
+    // An in-place edit ends later, when its box is left: its change is one
+    // gesture of its own.
+    params.OnFinish = [this](TkvxComponent *, bool refresh, bool modified) {
+        if (modified)
+            fireModify();
+        if (refresh || modified)
+            repaint();
+    };
     m_selection->SetUpdated(false);
 }
 

@@ -1,6 +1,7 @@
 #include "designer/core/kvxDragRubberBand.h"
 
 #include "designer/core/kvxDesignerWorkspace.h"
+#include "designer/core/kvxInteractiveRouting.h"
 #include "designer/core/kvxSelection.h"
 #include "designer/core/kvxZoomTool.h"
 #include "model/kvxBand.h"
@@ -170,6 +171,22 @@ bool kvxTextToolRect(const QRectF &deviceBand, double scale, bool gridAlign, dou
 bool TkvxTextToolDrag::Finish(const QPointF &device)
 {
     m_end = device;
+    // A click on a text object selects it and types into it in place when
+    // its editor lets it; it never draws a new text over it.
+    const QRectF drawn = band();
+    if (drawn.width() <= 5 && drawn.height() <= 5) {
+        const TkvxPoint at = m_ws.toDesign(device);
+        TkvxComponent *under = m_ws.objectAt(at.X, at.Y);
+        if (kvxCast<TkvxCustomMemoView>(under)) {
+            m_ws.m_selectionRect = QRectF();
+            m_ws.setSelection({under});
+            m_ws.AnnounceSelection();
+            TkvxInteractiveEventsParams params;
+            m_ws.FillEditorParams(params);
+            kvxMouseUp(under, at.X, at.Y, mbLeft, TkvxShiftState{}, params);
+            return false;
+        }
+    }
     TkvxRect r;
     const bool ok = kvxTextToolRect(band(), m_ws.Scale(), m_ws.GridAlign(), m_ws.GridX(), m_ws.GridY(),
                                     m_ws.DefaultObjectSize(), r);

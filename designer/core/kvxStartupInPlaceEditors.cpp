@@ -8,8 +8,34 @@
 KVX_DEFINE_INPLACE_EDITOR(TkvxInPlaceMemoCopyPasteEditor)
 KVX_DEFINE_INPLACE_EDITOR(TkvxInPlacePictureCopyPasteEditor)
 KVX_DEFINE_INPLACE_EDITOR(TkvxInPlaceDataFieldEditor)
-KVX_DEFINE_INPLACE_EDITOR(TkvxInPlaceMemoEditor)
 KVX_DEFINE_INPLACE_EDITOR(TkvxInPlaceBandEditor)
+
+namespace {
+
+TkvxInPlaceEditorMaker &memoEditorMaker()
+{
+    static TkvxInPlaceEditorMaker maker;
+    return maker;
+}
+
+} // namespace
+
+const TkvxInPlaceEditorClass *kvxInPlaceMemoEditorClass()
+{
+    static const TkvxInPlaceEditorClass cls{
+        QStringLiteral("TkvxInPlaceMemoEditor"),
+        [](const TkvxInPlaceEditorClass *c, QObject *owner) -> TkvxInPlaceEditor * {
+            if (const TkvxInPlaceEditorMaker &maker = memoEditorMaker())
+                return maker(c, owner);
+            return new TkvxInPlaceEditor(c, owner);
+        }};
+    return &cls;
+}
+
+void kvxSetInPlaceMemoEditorMaker(TkvxInPlaceEditorMaker maker)
+{
+    memoEditorMaker() = std::move(maker);
+}
 
 void kvxRegisterInPlaceEditors()
 {
@@ -22,7 +48,7 @@ void kvxRegisterInPlaceEditors()
     const TkvxComponentEditorVisibility designer{evDesigner};
     classes.Register(TkvxMemoView::StaticClassInfo(),
                      {TkvxInPlaceMemoCopyPasteEditor::StaticEditorClass(), TkvxInPlaceDataFieldEditor::StaticEditorClass(),
-                      TkvxInPlaceMemoEditor::StaticEditorClass()},
+                      kvxInPlaceMemoEditorClass()},
                      {kvxEditorVisibleEverywhere, designer, kvxEditorVisibleEverywhere});
     classes.Register(TkvxPictureView::StaticClassInfo(),
                      {TkvxInPlacePictureCopyPasteEditor::StaticEditorClass(),

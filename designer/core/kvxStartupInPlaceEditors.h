@@ -31,13 +31,13 @@ public:
     using TkvxInPlaceEditor::TkvxInPlaceEditor;
 };
 
-// Types a text object's text in an edit box over the object.
-class TkvxInPlaceMemoEditor : public TkvxInPlaceEditor
-{
-    KVX_INPLACE_EDITOR
-public:
-    using TkvxInPlaceEditor::TkvxInPlaceEditor;
-};
+// The editor that types a text object's text in an edit box over the object
+// ("TkvxInPlaceMemoEditor"). The box is a widget, so the widget layer makes
+// the editor: until it installs its maker the class makes editors that
+// handle nothing.
+const TkvxInPlaceEditorClass *kvxInPlaceMemoEditorClass();
+using TkvxInPlaceEditorMaker = std::function<TkvxInPlaceEditor *(const TkvxInPlaceEditorClass *cls, QObject *owner)>;
+void kvxSetInPlaceMemoEditorMaker(TkvxInPlaceEditorMaker maker);
 
 // Binds a master data band to a data set dragged onto it.
 class TkvxInPlaceBandEditor : public TkvxInPlaceEditor

@@ -2,6 +2,7 @@
 
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/widgets/kvxDataDragMime.h"
+#include "designer/widgets/kvxInPlaceMemo.h"
 #include "designer/widgets/kvxMessages.h"
 #include "designer/widgets/kvxSurfaceCursor.h"
 #include "designer/widgets/kvxSurfaceOptions.h"
@@ -67,6 +68,9 @@ TkvxDesignSurface::TkvxDesignSurface(QWidget *parent, TkvxSelectedObjectsList *s
 {
     m_ws = std::make_unique<TkvxDesignerWorkspace>(static_cast<TkvxWorkspaceHost *>(this), selection);
     m_ws->OnModify = [this] { modified(); };
+    // The in-place editors registered for the designer, the text box among them.
+    kvxInstallInPlaceMemoEditor();
+    m_ws->CreateInPlaceEditorsList(this);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAcceptDrops(true);

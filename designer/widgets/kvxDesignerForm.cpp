@@ -9,6 +9,7 @@
 #include "designer/widgets/kvxDesignerCommands.h"
 #include "designer/widgets/kvxDesignerStatusBar.h"
 #include "designer/widgets/kvxDesignerToolbars.h"
+#include "designer/widgets/kvxInPlaceMemo.h"
 #include "designer/widgets/kvxObjectToolsWiring.h"
 #include "designer/widgets/kvxObjectsToolbar.h"
 #include "designer/widgets/kvxMessages.h"
@@ -373,9 +374,11 @@ void TkvxDesignerForm::ReloadObjects(bool resetSelection)
 
 void TkvxDesignerForm::Lock()
 {
-    // Whatever points into the tree lets go before the tree is replaced;
-    // an edit under way is written back first.
+    // Whatever points into the tree lets go before the tree is replaced:
+    // edits under way are written back first, and a text still being typed
+    // in place is dropped rather than written into a freed object.
     endPendingEdits();
+    kvxDiscardInPlaceEdits(m_surface->Workspace().InPlaceEditors());
     m_locked = true;
     m_surface->Workspace().CancelDrag();
     m_surface->Workspace().SetInsertion(nullptr);

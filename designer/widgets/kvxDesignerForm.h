@@ -2,10 +2,12 @@
 
 #include "designer/core/kvxDesignerSettings.h"
 #include "designer/core/kvxDesignerUnits.h"
+#include "designer/core/kvxFindReplace.h"
 #include "designer/core/kvxPageTabs.h"
 #include "designer/core/kvxZoom.h"
 #include "designer/core/kvxSelection.h"
 #include "designer/core/kvxUndoBuffer.h"
+#include "designer/widgets/kvxMemoEditorForm.h"
 #include "model/kvxCustomDesigner.h"
 #include "model/kvxFont.h"
 #include "model/kvxGeometry.h"
@@ -29,6 +31,7 @@ class QMenu;
 class QTabBar;
 class QToolBar;
 class TkvxComponent;
+class TkvxCustomMemoView;
 class TkvxDesignSurface;
 class TkvxDesignerCommands;
 class TkvxDesignerStatusBar;
@@ -191,6 +194,22 @@ public:
     void SwitchToCodeWindow() { SetPage(nullptr); }
     // Select same type on the parent (0) or on the page (1).
     void SelectSameType(int scope);
+    // ---- Find and replace, z-order ----
+    void Find(bool replace);
+    void FindNext();
+    void BringToFront();
+    void SendToBack();
+    const TkvxSearchState &SearchState() const { return m_search; }
+    // Asks for the search (Find or Replace); by default the search dialog.
+    std::function<bool(bool replace, TkvxSearchState &state)> AskSearch;
+    // ---- Text objects ----
+    // How the memo editor shows text.
+    TkvxMemoEditorFonts &MemoFonts() { return m_memoFonts; }
+    // Lets the user write an expression; empty when cancelled.
+    QString InsertExpression(const QString &expression);
+    // The memo editor of a text object; on OK its text and no data field,
+    // one change when anything changed.
+    void EditMemo(TkvxCustomMemoView *memo);
     QMenu *PagePopup() const { return m_pagePopup; }
     QMenu *TabPopup() const { return m_tabPopup; }
 
@@ -224,6 +243,8 @@ private:
     void restoreScrollPosition(int tab);
     void updatePageDimensions();
     void refreshPasteState();
+    // The page popup's entries of the text object selected first.
+    void refreshMemoEntries();
     bool closeQuery();
     void scheduleRecovery();
     // Gives every picture of the report a number in the picture cache.
@@ -282,6 +303,9 @@ private:
     QTimer *m_recoveryTimer = nullptr;
     QElapsedTimer m_recoveryClock;
     QString m_hostTitle;
+    TkvxSearchState m_search;
+    TkvxMemoEditorFonts m_memoFonts;
+    QList<QAction *> m_memoEntries;
 };
 
 // Makes the designer form the designer that reports open.

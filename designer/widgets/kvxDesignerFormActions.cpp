@@ -50,12 +50,15 @@ void TkvxDesignerForm::connectCommands()
     // one snapshot, and closing asks to save it.
     on("GroupCmd", [this] { m_surface->Workspace().GroupObjects(); });
     on("UngroupCmd", [this] { m_surface->Workspace().UngroupObjects(); });
+    on("FindCmd", [this] { Find(false); });
+    on("ReplaceCmd", [this] { Find(true); });
+    on("FindNextCmd", [this] { FindNext(); });
+    on("BringToFrontCmd", [this] { BringToFront(); });
+    on("SendToBackCmd", [this] { SendToBack(); });
     on("HelpContentsCmd", [this] { kvxResources().Help(this); });
     on("ExitCmd", [this] { (m_parentForm ? m_parentForm.data() : static_cast<QWidget *>(this))->close(); });
-    // Commands whose work comes with later parts of the designer stay
-    // disabled until then.
-    for (const char *name : {"FindCmd", "ReplaceCmd", "FindNextCmd", "BringToFrontCmd", "SendToBackCmd"})
-        Command(QString::fromLatin1(name))->setEnabled(false);
+    // Find Next waits for a first search.
+    Command(QStringLiteral("FindNextCmd"))->setEnabled(false);
 
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { tabChosen(index); });
     connect(m_tabs, &QTabBar::tabMoved, this, [this](int from, int to) { tabMoved(from, to); });
@@ -243,8 +246,11 @@ void TkvxDesignerForm::DeleteSelection()
 
 void TkvxDesignerForm::EditSelectedObject()
 {
-    // The component editors arrive with the object inspector; until then
-    // no object has an editor dialog.
+    // Text objects have their memo editor; the other component editors
+    // arrive with the object inspector.
+    if (m_selection.Count() == 1)
+        if (auto *memo = kvxCast<TkvxCustomMemoView>(m_selection[0]))
+            EditMemo(memo);
 }
 
 void TkvxDesignerForm::RefreshCommandStates()
@@ -277,6 +283,8 @@ void TkvxDesignerForm::RefreshCommandStates()
     enable("EditCmd", on.Edit);
     enable("SelectAllOfTypeCmd", on.SelectSameType);
     enable("GroupCmd", on.Group);
+    enable("BringToFrontCmd", on.BringToFront);
+    enable("SendToBackCmd", on.SendToBack);
     enable("UngroupCmd", on.Ungroup);
     refreshPopupStates(on.SelectSameType, on.TabOrderVisible, on.ResetToParentVisible);
     m_scaleBox->setEnabled(on.ScaleBox);

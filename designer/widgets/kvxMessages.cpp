@@ -11,7 +11,8 @@ void kvxLocalizeMessageButtons(QMessageBox &box)
     const struct {
         QMessageBox::StandardButton button;
         const char *key;
-    } texts[] = {{QMessageBox::Ok, "1"}, {QMessageBox::Cancel, "2"}, {QMessageBox::Yes, "mbYes"}, {QMessageBox::No, "mbNo"}};
+    } texts[] = {{QMessageBox::Ok, "1"}, {QMessageBox::Cancel, "2"}, {QMessageBox::Yes, "mbYes"}, {QMessageBox::No, "mbNo"},
+                   {QMessageBox::YesToAll, "mbYesToAll"}};
     for (const auto &t : texts) {
         if (QAbstractButton *button = box.button(t.button))
             button->setText(kvxResources().Get(QLatin1String(t.key)));

@@ -13,7 +13,7 @@ using TkvxMessageRunner = std::function<QMessageBox::StandardButton(
     QMessageBox::Icon icon, const QString &caption, const QString &text, QMessageBox::StandardButtons buttons)>;
 void kvxSetMessageRunner(TkvxMessageRunner runner);
 
-// Gives the OK, Cancel, Yes and No buttons of a box their texts from the table.
+// Gives the OK, Cancel, Yes, No and Yes to all buttons of a box their texts from the table.
 void kvxLocalizeMessageButtons(QMessageBox &box);
 
 void kvxShowErrorMsg(const QString &text);

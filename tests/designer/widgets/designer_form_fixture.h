@@ -78,6 +78,9 @@ protected:
         if (!file.isEmpty())
             ASSERT_TRUE(report.LoadFromFile(file));
         form = std::make_unique<TkvxDesignerForm>(&report);
+        // No editor dialog waits for a person after an insertion; tests of
+        // the editors open them themselves.
+        form->SetEditAfterInsert(false);
         report.SetDesigner(form.get());
         form->resize(1000, 760);
         form->FormShow();

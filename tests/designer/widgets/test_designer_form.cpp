@@ -71,11 +71,12 @@ TEST_F(DesignerForm, EditingTheReceiptByKeysAndMouseRoundTrips)
     EXPECT_EQ(form->UndoBuffer().UndoCount(), 2);
     EXPECT_TRUE(form->Command(QStringLiteral("SaveCmd"))->isEnabled());
 
-    // A text object drawn with the text tool at a click in the summary band.
+    // A text object drawn with the text tool at a click in the summary band,
+    // below its last text (a click on a text types into it instead).
     ws().SetTool(dtText);
     TkvxComponent *summary = report.FindObject(QStringLiteral("ReportSummary1"));
     ASSERT_TRUE(summary);
-    click(at(summary->AbsLeft() + 10, summary->AbsTop() + summary->Height() - 20));
+    click(at(summary->AbsLeft() + 10, summary->AbsTop() + summary->Height() - 5));
     ASSERT_EQ(memos().size(), before + 1);
     EXPECT_EQ(ws().Tool(), dtText) << "the text tool stays pressed";
 
@@ -385,9 +386,10 @@ TEST_F(DesignerForm, TheTextAndFrameToolbarsFormatTheSelectionOneChangeAtATime)
     QTest::mouseClick(bars->Button(QStringLiteral("AlignLeftsB")), Qt::LeftButton);
     EXPECT_EQ(neighbour->Left(), shopName->Left());
 
-    // A text drawn now takes the look of the text formatted last.
+    // A text drawn now (below the band's last text) takes the look of the
+    // text formatted last.
     ws().SetTool(dtText);
-    click(at(summary->AbsLeft() + 10, summary->AbsTop() + summary->Height() - 20));
+    click(at(summary->AbsLeft() + 10, summary->AbsTop() + summary->Height() - 5));
     ws().SetTool(dtSelect);
     auto *drawn = kvxCast<TkvxMemoView>(form->SelectedObjects()[0]);
     ASSERT_TRUE(drawn);
