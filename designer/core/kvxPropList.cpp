@@ -8,6 +8,8 @@
 #include "designer/core/kvxPropText.h"
 #include "model/kvxPersistent.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 TkvxPropertyItem::TkvxPropertyItem() = default;
@@ -154,7 +156,7 @@ void keepCommonItems(TkvxPropertyList &list, const TkvxPropertyList &other)
     }
 }
 
-// Adds the other list's objects to the rows of the first, sub-rows too.
+// Adds all objects of the other list's rows to the rows of the first, sub-rows too.
 void mergeRows(TkvxPropertyList &into, const TkvxPropertyList &from)
 {
     for (int i = 0; i < into.Count(); ++i) {
@@ -162,13 +164,39 @@ void mergeRows(TkvxPropertyList &into, const TkvxPropertyList &from)
         const TkvxPropertyItem *theirs = i < from.Count() ? from.Items(i) : nullptr;
         if (!theirs || !sameRow(row, theirs))
             continue;
-        row->Editor->AddObject(theirs->Editor->Component(), theirs->Editor->PropInfo());
+        for (int k = 0; k < theirs->Editor->ObjectCount(); ++k)
+            row->Editor->AddObject(theirs->Editor->Object(k), theirs->Editor->Prop(k));
         if (row->SubProperty) {
             if (theirs->SubProperty && theirs->SubProperty->Count() == row->SubProperty->Count())
                 mergeRows(*row->SubProperty, *theirs->SubProperty);
             else
                 row->SubProperty.reset();
         }
+    }
+}
+
+// Adds an object of the list's own class to its rows: the same properties in
+// the same order, so nothing is built for it. A sub-object of another class
+// than the first one's (a fill of another kind) drops that sub-list.
+void addObject(TkvxPropertyList &list, TkvxPersistent *object)
+{
+    for (int i = 0; i < list.Count(); ++i) {
+        TkvxPropertyItem *row = list.Items(i);
+        const TkvxPropInfo *prop = row->Editor->PropInfo();
+        row->Editor->AddObject(object, prop);
+        if (!row->SubProperty)
+            continue;
+        if (prop->Kind() == TkvxTypeKind::Set) {
+            for (int k = 0; k < row->SubProperty->Count(); ++k)
+                row->SubProperty->Items(k)->Editor->AddObject(object, prop);
+            continue;
+        }
+        TkvxPersistent *sub = kvxValueObject(prop->Get(object));
+        const TkvxPersistent *first = row->SubProperty->Component();
+        if (sub && first && sub->ClassInfo() == first->ClassInfo())
+            addObject(*row->SubProperty, sub);
+        else
+            row->SubProperty.reset();
     }
 }
 }
@@ -178,13 +206,22 @@ std::unique_ptr<TkvxPropertyList> kvxCreatePropertyList(const QList<TkvxPersiste
 {
     if (objects.isEmpty())
         return nullptr;
+    // One list per class: objects of a class already seen join its rows.
     std::vector<std::unique_ptr<TkvxPropertyList>> lists;
+    QHash<const TkvxClassInfo *, TkvxPropertyList *> byClass;
     for (TkvxPersistent *object : objects) {
+        if (TkvxPropertyList *same = byClass.value(object->ClassInfo())) {
+            addObject(*same, object);
+            continue;
+        }
         auto list = std::make_unique<TkvxPropertyList>(designer, units);
         list->SetComponent(object);
+        byClass.insert(object->ClassInfo(), list.get());
         lists.push_back(std::move(list));
     }
     TkvxPropertyList &first = *lists.front();
+    if (objects.size() > 1)
+        keepCommonItems(first, first);   // only rows that take several objects
     for (size_t i = 1; i < lists.size(); ++i)
         keepCommonItems(first, *lists[i]);
     for (size_t i = 1; i < lists.size(); ++i) {

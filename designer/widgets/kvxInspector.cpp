@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QSettings>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -432,6 +433,30 @@ void TkvxObjectInspector::SetSplitter1Pos(int value)
 {
     const int total = m_splitter->height();
     m_splitter->setSizes({std::max(total - value, 1), value});
+}
+
+namespace {
+const QString kStateSplitPos = QStringLiteral("Form5.TkvxObjectInspector/SplitPos");
+const QString kStateSplit1Pos = QStringLiteral("Form5.TkvxObjectInspector/Split1Pos");
+}
+
+void TkvxObjectInspector::SaveState(QSettings &settings) const
+{
+    settings.setValue(kStateSplitPos, m_splitterPos);
+    settings.setValue(kStateSplit1Pos, Splitter1Pos());
+}
+
+void TkvxObjectInspector::RestoreState(const QSettings &settings)
+{
+    bool ok = false;
+    int pos = settings.value(kStateSplitPos).toInt(&ok);
+    if (!ok || pos > width() - 10 || pos < 1)
+        pos = width() / 2;
+    SetSplitterPos(pos);
+    int hint = settings.value(kStateSplit1Pos).toInt(&ok);
+    if (!ok || hint < 10)
+        hint = 65;
+    SetSplitter1Pos(hint);
 }
 
 // ---- Changes ----

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSettings;
 class QSplitter;
 class QTabBar;
 class QToolButton;
@@ -50,6 +51,10 @@ public:
     void SetSplitterPos(int value);
     int Splitter1Pos() const;
     void SetSplitter1Pos(int value);
+    // The two splitter positions in the designer's settings store, section
+    // "Form5.TkvxObjectInspector"; values out of reach fall back to the defaults.
+    void SaveState(QSettings &settings) const;
+    void RestoreState(const QSettings &settings);
     void DisableUpdate() { m_disableUpdate = true; }
     void EnableUpdate();
     bool UpdateDisabled() const { return m_disableUpdate; }

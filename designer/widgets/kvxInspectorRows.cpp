@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
@@ -216,6 +217,33 @@ void TkvxObjectInspector::rowsMouseMove(const QPoint &pos, bool buttonDown)
         return;
     }
     viewport->setCursor(overSplitter(pos.x()) ? Qt::SplitHCursor : Qt::ArrowCursor);
+
+    // A text that does not fit its cell shows whole in a hint.
+    int level = 0;
+    const int index = pos.y() / m_rowHeight;
+    TkvxPropertyItem *row = pos.x() > 12 ? Row(index, &level) : nullptr;
+    if (!row) {
+        QToolTip::hideText();
+        return;
+    }
+    QString text;
+    int start = 0;
+    int room = 0;
+    if (pos.x() > m_splitterPos - 4) {
+        text = row->Editor->GetValue();
+        start = m_splitterPos + 1;
+        room = index == m_itemIndex ? 1000 : viewport->width() - m_splitterPos;
+    } else {
+        text = row->Editor->GetName();
+        start = (level + 1) * 12;
+        room = m_splitterPos - start;
+    }
+    if (QFontMetrics(font()).horizontalAdvance(text) > room) {
+        const int top = index * m_rowHeight - m_rows->verticalScrollBar()->value();
+        QToolTip::showText(viewport->mapToGlobal(QPoint(start - 2, top - 2)), text, viewport);
+    } else {
+        QToolTip::hideText();
+    }
 }
 
 void TkvxObjectInspector::rowsMousePress(const QPoint &pos)

@@ -383,6 +383,22 @@ TEST(PropertyList, SeveralObjectsShareTheRowsTheyHaveInCommonAndAreAllWritten)
     frame->SubProperty->Find(QStringLiteral("Width"))->Editor->SetValue(QStringLiteral("2"));
     EXPECT_EQ(t.memo->Frame()->Width(), 2);
     EXPECT_EQ(t.picture->Frame()->Width(), 2);
+
+    // Objects of one class share one set of rows, sub-rows and set elements included.
+    auto *memo2 = new TkvxMemoView(t.band);
+    memo2->SetName(QStringLiteral("Memo2"));
+    auto same = kvxCreatePropertyList({t.memo, memo2}, nullptr, duPixels);
+    EXPECT_FALSE(same->Find(QStringLiteral("Name")));
+    same->Find(QStringLiteral("HAlign"))->Editor->SetValue(QStringLiteral("haRight"));
+    EXPECT_EQ(t.memo->HAlign(), haRight);
+    EXPECT_EQ(memo2->HAlign(), haRight);
+    same->Find(QStringLiteral("Font"))->SubProperty->Find(QStringLiteral("Size"))->Editor->SetValue(QStringLiteral("14"));
+    EXPECT_EQ(t.memo->Font()->Size(), 14);
+    EXPECT_EQ(memo2->Font()->Size(), 14);
+    TkvxPropertyList *restrictions = same->Find(QStringLiteral("Restrictions"))->SubProperty.get();
+    restrictions->Find(QStringLiteral("rfDontMove"))->Editor->SetValue(QStringLiteral("True"));
+    EXPECT_TRUE(t.memo->Restrictions().Contains(rfDontMove));
+    EXPECT_TRUE(memo2->Restrictions().Contains(rfDontMove));
 }
 
 } // namespace

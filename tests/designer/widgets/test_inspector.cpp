@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QSettings>
 
 #include <cmath>
 
@@ -241,6 +242,41 @@ TEST_F(Inspector, PendingTypingIsDroppedWhenTheReportIsReplaced)
     EXPECT_EQ(shopName->Left(), left);
     QApplication::processEvents();
     EXPECT_FALSE(form->Modified());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Inspector, DescriptionsComeFromTheStringTable)
+{
+    select({shopName});
+    insp->SetItemIndex(rowOf(QStringLiteral("Left")));
+    EXPECT_EQ(insp->DescrLabel()->text(), kvxResources().Get(QStringLiteral("propLeft")));
+    EXPECT_NE(insp->DescrLabel()->text(), QStringLiteral("propLeft"));
+}
+
+TEST_F(Inspector, SplitterPositionsAreStoredAndOutOfReachOnesFallBack)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("designer.ini"));
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        insp->SetSplitterPos(70);
+        insp->SaveState(ini);
+    }
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        insp->SetSplitterPos(40);
+        insp->RestoreState(ini);
+        EXPECT_EQ(insp->SplitterPos(), 70);
+        ini.setValue(QStringLiteral("Form5.TkvxObjectInspector/SplitPos"), insp->width());
+        ini.setValue(QStringLiteral("Form5.TkvxObjectInspector/Split1Pos"), 3);
+        insp->RestoreState(ini);
+        EXPECT_EQ(insp->SplitterPos(), insp->width() / 2);
+        QApplication::processEvents();
+        EXPECT_EQ(insp->Splitter1Pos(), 65);
+    }
 }
 
 } // namespace
