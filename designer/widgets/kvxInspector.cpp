@@ -159,6 +159,15 @@ TkvxPropertyItem *TkvxObjectInspector::Row(int index, int *level) const
 
 void TkvxObjectInspector::SetObjects(const QList<TkvxComponent *> &objects, TkvxReport *report)
 {
+    if (!isVisible()) {
+        // Kept for the showing; the designer gives a fresh list on every change.
+        m_pendingObjects = objects;
+        m_pendingReport = report;
+        m_objectsPending = true;
+        return;
+    }
+    m_objectsPending = false;
+    m_pendingObjects.clear();
     m_updatingObjectsCB = true;
     QList<QPair<QString, TkvxPersistent *>> entries;
     entries.reserve(objects.size() + 1);
@@ -289,6 +298,9 @@ void TkvxObjectInspector::Lock()
     m_updatingObjectsCB = true;
     m_objectsCB->clear();
     m_updatingObjectsCB = false;
+    m_pendingObjects.clear();
+    m_pendingReport = nullptr;
+    m_objectsPending = false;
     m_tempList->Clear();
     m_rows->SetRows(0, m_rowHeight);
     m_disableUpdate = true;
@@ -303,6 +315,10 @@ void TkvxObjectInspector::EnableUpdate()
 void TkvxObjectInspector::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_objectsPending) {
+        const QList<TkvxComponent *> objects = m_pendingObjects;
+        SetObjects(objects, m_pendingReport);
+    }
     if (m_dirty)
         UpdateProperties();
     else

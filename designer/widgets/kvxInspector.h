@@ -131,6 +131,10 @@ private:
     bool m_updatingObjectsCB = false;
     bool m_applying = false;
     bool m_dirty = false;
+    // The combo's objects given while hidden.
+    QList<TkvxComponent *> m_pendingObjects;
+    TkvxReport *m_pendingReport = nullptr;
+    bool m_objectsPending = false;
     QElapsedTimer m_lastRowClick;
 
     QComboBox *m_objectsCB = nullptr;

@@ -280,3 +280,33 @@ TEST_F(Inspector, SplitterPositionsAreStoredAndOutOfReachOnesFallBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Inspector, AHiddenInspectorBuildsNothingUntilShown)
+{
+    form->InspectorDock()->hide();
+    QApplication::processEvents();
+    select({shopName});
+    EXPECT_EQ(insp->List(), nullptr);
+    form->InspectorDock()->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(insp->List());
+    EXPECT_GE(rowOf(QStringLiteral("Left")), 0);
+    EXPECT_EQ(insp->ObjectsCombo()->currentText(), QStringLiteral("ShopName: TkvxMemoView"));
+}
+
+TEST_F(Inspector, TheDropDownButtonClosesAnOpenListWithoutOpeningItAgain)
+{
+    select({shopName});
+    const TkvxHAlign align = shopName->HAlign();
+    insp->SetItemIndex(rowOf(QStringLiteral("HAlign")));
+    QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    ASSERT_TRUE(insp->PopupList());
+    QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(insp->PopupList());
+    EXPECT_EQ(shopName->HAlign(), align);
+}
+
+} // namespace
