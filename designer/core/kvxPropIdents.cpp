@@ -232,27 +232,23 @@ void TkvxDateTimeProperty::SetValue(const QString &value)
 
 QString TkvxPaperProperty::GetValue() const
 {
-    const QList<TkvxPaperInfo> papers = kvxPrinters().Papers();
-    const int number = int(GetOrdValue());
-    for (const TkvxPaperInfo &p : papers)
-        if (p.Code == number)
-            return p.Name;
-    for (const TkvxPaperInfo &p : papers)
-        if (p.Code == kvxCustomPaper)
-            return p.Name;
-    return QString::number(number);
+    const TkvxPrinterLayer &printers = kvxPrinters();
+    const QStringList names = printers.PaperNames();
+    int at = printers.PaperIndex(int(GetOrdValue()));
+    if (at < 0)
+        at = printers.PaperIndex(kvxCustomPaper);
+    return names.value(at);
 }
 
 void TkvxPaperProperty::SetValue(const QString &value)
 {
-    for (const TkvxPaperInfo &p : kvxPrinters().Papers())
-        if (p.Name == value)
-            return SetOrdValue(p.Code);
-    kvxInvalidPropValue();
+    const int number = kvxPrinters().PaperNumber(value);
+    if (number < 0)
+        kvxInvalidPropValue();
+    SetOrdValue(number);
 }
 
 void TkvxPaperProperty::GetValues()
 {
-    for (const TkvxPaperInfo &p : kvxPrinters().Papers())
-        ValuesList().append(p.Name);
+    ValuesList() = kvxPrinters().PaperNames();
 }

@@ -2,7 +2,11 @@
 #include "prop_sample.h"
 
 #include "format/kvxException.h"
+#include "model/kvxPrinters.h"
 #include "model/kvxPropValue.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +241,75 @@ TEST(PropEditorLists, ShortCutsAndModalResultsOfferTheirChoices)
         shortCut->SetValue(s);
         EXPECT_EQ(shortCut->GetValue(), s);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Paper numbers read and written by the names the printer gives them.
+TEST(PropEditorPaper, NumbersShowByNameAndUnknownOnesAsTheCustomPaper)
+{
+    kvxTestLoadStrings();
+    PropSample sample;
+    auto paper = std::make_unique<TkvxPaperProperty>(nullptr);
+    paper->AddObject(&sample, sample.ClassInfo()->FindProp(QStringLiteral("Int")));
+    const TkvxPrinterLayer &printers = kvxPrinters();
+    const QString a4 = printers.PaperNames().value(printers.PaperIndex(9));
+    ASSERT_FALSE(a4.isEmpty());
+    sample.Int = 9;
+    EXPECT_EQ(paper->GetValue(), a4);
+    sample.Int = 31000;
+    EXPECT_EQ(paper->GetValue(), printers.PaperNames().value(printers.PaperIndex(kvxCustomPaper)));
+    paper->SetValue(a4);
+    EXPECT_EQ(sample.Int, 9);
+    EXPECT_THROW(paper->SetValue(QStringLiteral("no such paper")), EKvxException);
+    EXPECT_EQ(sample.Int, 9);
+    paper->UpdateValues();
+    EXPECT_TRUE(paper->Values().contains(a4));
+}
+
+QImage painted(TkvxPropertyEditor &editor, const QRect &cell)
+{
+    QImage image(cell.right() + 10, cell.bottom() + 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    editor.SetItemHeight(cell.height());
+    editor.OnDrawItem(painter, cell);
+    return image;
+}
+
+// A True value gets its check mark, a colour its swatch, a frame style its sample.
+TEST(PropEditorDrawing, ValuesDrawTheirPictures)
+{
+    PropSample sample;
+    const QRect cell(10, 0, 120, 18);
+    auto flag = kvxTestEditor(QStringLiteral("TkvxBooleanProperty"), {&sample}, QStringLiteral("Flag"));
+    // The check mark's middle stroke: (left + 4, top + 7) and the two lines below it.
+    EXPECT_EQ(painted(*flag, cell).pixelColor(cell.left() + 4, 8), QColor(Qt::white));
+    sample.Flag = 1;
+    EXPECT_EQ(painted(*flag, cell).pixelColor(cell.left() + 4, 8), QColor(Qt::black));
+
+    sample.Color = clBlue;
+    auto color = kvxTestEditor(QStringLiteral("TkvxColorProperty"), {&sample}, QStringLiteral("Color"));
+    const QImage swatch = painted(*color, cell);
+    EXPECT_EQ(swatch.pixelColor(cell.left() + 5, 6), QColor(Qt::blue));
+    EXPECT_EQ(swatch.pixelColor(cell.left(), 6), QColor(0x80, 0x80, 0x80));   // the outline
+
+    auto style = kvxTestEditor(QStringLiteral("TkvxFrameStyleProperty"), {&sample}, QStringLiteral("Style"));
+    const QImage solid = painted(*style, cell);
+    const int middle = cell.top() + 1 + (cell.height() - 5) / 2;
+    int black = 0;
+    for (int x = cell.left() + 1; x < cell.left() + 33; ++x)
+        black += solid.pixelColor(x, middle - 1) == QColor(Qt::black);
+    EXPECT_EQ(black, 32);
+    sample.FrameStyle = fsDot;
+    const QImage dotted = painted(*style, cell);
+    int dots = 0;
+    for (int x = cell.left() + 1; x < cell.left() + 33; ++x)
+        dots += dotted.pixelColor(x, middle - 1) == QColor(Qt::black);
+    EXPECT_GT(dots, 8);
+    EXPECT_LT(dots, 24);
 }
 
 } // namespace

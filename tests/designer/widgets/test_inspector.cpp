@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 
 #include <cmath>
 
@@ -307,6 +309,36 @@ TEST_F(Inspector, TheDropDownButtonClosesAnOpenListWithoutOpeningItAgain)
     QApplication::processEvents();
     EXPECT_FALSE(insp->PopupList());
     EXPECT_EQ(shopName->HAlign(), align);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Inspector, TheBoxExpandsARowAndTheFollowingDoubleClickKeepsItOpen)
+{
+    select({shopName});
+    const int font = rowOf(QStringLiteral("Font"));
+    insp->SetItemIndex(font);
+    const int rows = insp->VisibleRowCount();
+    const int top = insp->EditField()->geometry().top() - 1;
+    QTest::mouseDClick(insp->RowsViewport(), Qt::LeftButton, Qt::NoModifier, QPoint(6, top + insp->RowHeight() / 2));
+    ASSERT_TRUE(insp->Row(font)->Expanded);
+    EXPECT_GT(insp->VisibleRowCount(), rows);
+    EXPECT_EQ(insp->Row(font + 1)->Editor->GetName(), insp->Row(font)->SubProperty->Items(0)->Editor->GetName());
+}
+
+TEST_F(Inspector, TheWheelScrollsOneRowPerNotch)
+{
+    select({shopName});
+    auto *rows = insp->RowsViewport()->parentWidget();
+    auto *bar = static_cast<QAbstractScrollArea *>(rows)->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), insp->RowHeight() * 2);
+    bar->setValue(0);
+    QWheelEvent wheel(QPointF(20, 20), insp->RowsViewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(insp->RowsViewport(), &wheel);
+    EXPECT_EQ(bar->value(), 2 * insp->RowHeight());
 }
 
 } // namespace
