@@ -1,5 +1,6 @@
 #include "designer_form_fixture.h"
 
+#include "designer/core/kvxPropDialogs.h"
 #include "designer/core/kvxPropEditor.h"
 #include "designer/core/kvxPropList.h"
 #include "designer/core/kvxPropRegistrations.h"
@@ -339,6 +340,56 @@ TEST_F(Inspector, TheWheelScrollsOneRowPerNotch)
                       QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(insp->RowsViewport(), &wheel);
     EXPECT_EQ(bar->value(), 2 * insp->RowHeight());
+}
+
+} // namespace
+
+namespace {
+
+// Renaming the page rebuilds the page tabs while the inspector reports the change.
+TEST_F(Inspector, RenamingThePageShowsOnItsTab)
+{
+    TkvxPage *page = form->Page();
+    ASSERT_TRUE(page);
+    select({page});
+    const int steps = form->UndoBuffer().UndoCount();
+    type(QStringLiteral("Name"), QStringLiteral("Receipt"));
+    press(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(page->Name(), QStringLiteral("Receipt"));
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), steps + 1);
+    bool onTab = false;
+    for (int i = 0; i < form->PageTabs()->count(); ++i)
+        onTab = onTab || form->PageTabs()->tabText(i).contains(QStringLiteral("Receipt"));
+    EXPECT_TRUE(onTab);
+    EXPECT_EQ(insp->EditField()->text(), QStringLiteral("Receipt"));
+}
+
+} // namespace
+
+namespace {
+
+// Enter on a row with a dialog opens it; what it confirms is one change.
+TEST_F(Inspector, EnterOpensTheDialogOfARowAndItsResultIsOneChange)
+{
+    TkvxPropDialogs &dialogs = kvxPropDialogs();
+    const auto keep = dialogs.EditMemo;
+    QString answer = QStringLiteral("欢迎光临");
+    dialogs.EditMemo = [&answer](TkvxComponent *) -> std::optional<QString> { return answer; };
+    select({shopName});
+    const int steps = form->UndoBuffer().UndoCount();
+    insp->SetItemIndex(rowOf(QStringLiteral("Memo")));
+    ASSERT_TRUE(insp->DialogButton()->isVisible());
+    insp->EditField()->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(shopName->Text(), answer);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), steps + 1);
+    // A cancelled dialog changes nothing.
+    dialogs.EditMemo = [](TkvxComponent *) -> std::optional<QString> { return std::nullopt; };
+    QTest::mouseClick(insp->DialogButton(), Qt::LeftButton);
+    EXPECT_EQ(shopName->Text(), answer);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), steps + 1);
+    dialogs.EditMemo = keep;
 }
 
 } // namespace
