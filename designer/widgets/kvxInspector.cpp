@@ -179,9 +179,13 @@ void TkvxObjectInspector::SetObjects(const QList<TkvxComponent *> &objects, Tkvx
     std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
         return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
-    m_objectsCB->clear();
-    for (const auto &e : std::as_const(entries))
-        m_objectsCB->addItem(e.first, entryData(e.second));
+    // The same objects under the same names: the combo stays as it is.
+    if (entries != m_comboEntries || m_objectsCB->count() != entries.size()) {
+        m_objectsCB->clear();
+        for (const auto &e : std::as_const(entries))
+            m_objectsCB->addItem(e.first, entryData(e.second));
+        m_comboEntries = entries;
+    }
     m_updatingObjectsCB = false;
     selectComboEntry();
 }
@@ -297,6 +301,7 @@ void TkvxObjectInspector::Lock()
     m_comboBtn->hide();
     m_updatingObjectsCB = true;
     m_objectsCB->clear();
+    m_comboEntries.clear();
     m_updatingObjectsCB = false;
     m_pendingObjects.clear();
     m_pendingReport = nullptr;

@@ -135,6 +135,7 @@ private:
     QList<TkvxComponent *> m_pendingObjects;
     TkvxReport *m_pendingReport = nullptr;
     bool m_objectsPending = false;
+    QList<QPair<QString, TkvxPersistent *>> m_comboEntries;
     QElapsedTimer m_lastRowClick;
 
     QComboBox *m_objectsCB = nullptr;
