@@ -608,7 +608,7 @@ void TkvxObjectInspector::ComboBtnClick()
         if (top + height > area.bottom())
             top = area.bottom() - height;
     }
-    popup->setGeometry(left, top, width + 2, height + 2);
+    popup->setGeometry(left, top, width, height);
     popup->OnChosen = [this](const QString &text) { popupChosen(text); };
     m_popup = popup;
     const bool wasDisabled = m_disableUpdate;

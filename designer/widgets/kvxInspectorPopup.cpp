@@ -2,6 +2,7 @@
 
 #include "designer/core/kvxPropEditor.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -61,12 +62,15 @@ TkvxInspectorPopup::TkvxInspectorPopup(TkvxPropertyEditor *editor, int itemHeigh
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFrameShape(QFrame::Box);
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::black));   // the 1-pixel rim around the list
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("PopupLB"));
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setPalette(QApplication::palette());
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (editor->GetAttributes().Contains(paOwnerDraw))

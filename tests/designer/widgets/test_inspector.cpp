@@ -393,3 +393,37 @@ TEST_F(Inspector, EnterOpensTheDialogOfARowAndItsResultIsOneChange)
 }
 
 } // namespace
+
+namespace {
+
+// Long lists show 8 entries with a scroll bar; short narrow ones take the
+// value column's width from 3 pixels left of the field.
+TEST_F(Inspector, TheDropDownListIsSizedByItsEntries)
+{
+    select({shopName});
+    const int rh = insp->RowHeight();
+    insp->SetItemIndex(rowOf(QStringLiteral("Color")));
+    QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    auto *list = qobject_cast<QListWidget *>(insp->PopupList());
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->count(), 8);
+    EXPECT_EQ(list->window()->height(), 8 * rh + 2);
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(list->currentItem()->text(), insp->EditField()->text());
+    list->window()->close();
+    QApplication::processEvents();
+    QTest::qWait(120);
+
+    insp->SetItemIndex(rowOf(QStringLiteral("HAlign")));
+    QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    list = qobject_cast<QListWidget *>(insp->PopupList());
+    ASSERT_TRUE(list);
+    const QRect window = list->window()->geometry();
+    const int column = insp->RowsViewport()->width() - insp->SplitterPos();
+    EXPECT_EQ(window.height(), 4 * rh + 2);
+    EXPECT_EQ(window.width(), column + 1);
+    EXPECT_EQ(window.left(), insp->EditField()->mapToGlobal(QPoint()).x() - 3);
+    EXPECT_EQ(window.top(), insp->EditField()->mapToGlobal(QPoint(0, insp->EditField()->height())).y());
+}
+
+} // namespace
