@@ -433,8 +433,14 @@ void TkvxObjectInspector::arrange()
 void TkvxObjectInspector::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    rowsResized();
+}
+
+void TkvxObjectInspector::rowsResized()
+{
     const int viewWidth = m_rows->viewport()->width();
-    if (m_splitterPos > viewWidth - 10)
+    // Half the width until the boundary is placed by the user or the settings.
+    if (!m_splitterPlaced || m_splitterPos > viewWidth - 10)
         m_splitterPos = std::max(30, viewWidth / 2);
     placeEditControls();
 }
@@ -442,6 +448,7 @@ void TkvxObjectInspector::resizeEvent(QResizeEvent *event)
 void TkvxObjectInspector::SetSplitterPos(int value)
 {
     m_splitterPos = value;
+    m_splitterPlaced = true;
     placeEditControls();
 }
 

@@ -102,6 +102,7 @@ private:
     void tabChanged(int index);
     void objectChosen(int index);
     void placeEditControls();
+    void rowsResized();
     void arrange();
     void notifyModified();
     void editKey(QKeyEvent *event, bool *consumed);
@@ -125,6 +126,7 @@ private:
     QString m_lastPosition;
     int m_rowHeight = 16;
     int m_splitterPos = 100;
+    bool m_splitterPlaced = false;
     bool m_down = false;
     bool m_disableUpdate = false;
     bool m_disableDblClick = false;

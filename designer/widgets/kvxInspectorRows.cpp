@@ -116,6 +116,7 @@ void TkvxInspectorRows::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     SetRows(m_inspector->VisibleRowCount(), m_inspector->RowHeight());
+    m_inspector->rowsResized();
 }
 
 // ---- Painting and mouse, as the inspector's own ----
@@ -212,6 +213,7 @@ void TkvxObjectInspector::rowsMouseMove(const QPoint &pos, bool buttonDown)
     if (m_down && buttonDown) {
         if (pos.x() > 30 && pos.x() < viewport->width() - 30) {
             m_splitterPos = pos.x();
+            m_splitterPlaced = true;
             placeEditControls();
         }
         return;

@@ -253,6 +253,8 @@ namespace {
 
 TEST_F(Inspector, DescriptionsComeFromTheStringTable)
 {
+    // The column boundary starts in the middle.
+    EXPECT_NEAR(insp->SplitterPos(), insp->RowsViewport()->width() / 2, 1);
     select({shopName});
     insp->SetItemIndex(rowOf(QStringLiteral("Left")));
     EXPECT_EQ(insp->DescrLabel()->text(), kvxResources().Get(QStringLiteral("propLeft")));
