@@ -5,6 +5,7 @@
 #include "designer/core/kvxPropList.h"
 #include "designer/core/kvxPropRegistrations.h"
 #include "designer/widgets/kvxInspector.h"
+#include "designer/widgets/kvxInspectorPopup.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -65,6 +66,15 @@ protected:
     }
 
     void press(int key) { QTest::keyClick(insp->EditField(), Qt::Key(key)); }
+
+    // A press within 100 ms of a list closing only closes; tests wait that out.
+    void openList()
+    {
+        const qint64 since = TkvxInspectorPopup::SinceLastClose();
+        if (since < 110)
+            QTest::qWait(int(110 - since));
+        QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    }
 
     TkvxObjectInspector *insp = nullptr;
     TkvxMemoView *shopName = nullptr;
@@ -200,8 +210,7 @@ TEST_F(Inspector, TheDropDownListOffersTheValuesAndAppliesAChoice)
     select({shopName});
     insp->SetItemIndex(rowOf(QStringLiteral("HAlign")));
     ASSERT_TRUE(insp->DropDownButton()->isVisible());
-    QTest::mousePress(insp->DropDownButton(), Qt::LeftButton);
-    QTest::mouseRelease(insp->DropDownButton(), Qt::LeftButton);
+    openList();
     auto *list = qobject_cast<QListWidget *>(insp->PopupList());
     ASSERT_TRUE(list);
     QStringList entries;
@@ -306,7 +315,7 @@ TEST_F(Inspector, TheDropDownButtonClosesAnOpenListWithoutOpeningItAgain)
     select({shopName});
     const TkvxHAlign align = shopName->HAlign();
     insp->SetItemIndex(rowOf(QStringLiteral("HAlign")));
-    QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    openList();
     ASSERT_TRUE(insp->PopupList());
     QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
     QApplication::processEvents();
@@ -405,7 +414,7 @@ TEST_F(Inspector, TheDropDownListIsSizedByItsEntries)
     select({shopName});
     const int rh = insp->RowHeight();
     insp->SetItemIndex(rowOf(QStringLiteral("Color")));
-    QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    openList();
     auto *list = qobject_cast<QListWidget *>(insp->PopupList());
     ASSERT_TRUE(list);
     ASSERT_GT(list->count(), 8);
@@ -414,10 +423,9 @@ TEST_F(Inspector, TheDropDownListIsSizedByItsEntries)
     EXPECT_EQ(list->currentItem()->text(), insp->EditField()->text());
     list->window()->close();
     QApplication::processEvents();
-    QTest::qWait(120);
 
     insp->SetItemIndex(rowOf(QStringLiteral("HAlign")));
-    QTest::mouseClick(insp->DropDownButton(), Qt::LeftButton);
+    openList();
     list = qobject_cast<QListWidget *>(insp->PopupList());
     ASSERT_TRUE(list);
     const QRect window = list->window()->geometry();
