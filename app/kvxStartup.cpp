@@ -6,10 +6,12 @@
 #include "drawing/kvxPaint.h"
 #include "resources/kvxRes.h"
 #include "designer/core/kvxObjectRegistry.h"
+#include "designer/core/kvxPropRegistrations.h"
 #include "designer/core/kvxStartupInPlaceEditors.h"
 #include "designer/widgets/kvxDesignerForm.h"
 #include "designer/widgets/kvxIOTransportFileDialog.h"
 #include "designer/widgets/kvxPasswordDialog.h"
+#include "designer/widgets/kvxPropDialogsInstall.h"
 #include "model/kvxRegistration.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,7 @@
 // across files is not fixed: later steps look up what earlier ones added.
 void kvxRunStartupRegistrations()
 {
-    // 1. Property editors.
+    kvxRegisterPropertyEditors();   // 1. Property editors.
     kvxRegisterInPlaceEditors();   // 2. In-place editors.
     kvxRegisterFileDialogTransport();   // 3. The file-dialog transport for opening and saving.
     kvxInstallDrawing();   // 4. The drawing layer with the shared text engine and its lock.
@@ -34,6 +36,7 @@ void kvxRunStartupRegistrations()
     kvxAddBuiltinStringTable(2);   // 7. Property descriptions for the object inspector.
     // 8. Object tools, component editors, layout property editors, hidden properties.
     kvxRegisterObjectTools();
+    kvxRegisterHiddenProperties();
     kvxAddBuiltinStringTable(3);   // 9. Designer texts: menus, commands, hints, messages.
     kvxRegisterDesignerForm();   // 10. The designer form as the designer a report opens.
 
@@ -42,6 +45,7 @@ void kvxRunStartupRegistrations()
     kvxInstallQtPrinterLayer();
     kvxInstallReportDialogs();
     kvxInstallHelpViewer();
+    kvxInstallPropertyDialogs();
 }
 
 QString kvxApplicationTitle()

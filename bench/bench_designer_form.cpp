@@ -4,11 +4,14 @@
 // whole processes in bench_startup.
 
 #include "designer/core/kvxDesignerWorkspace.h"
+#include "designer/core/kvxPropRegistrations.h"
+#include "designer/widgets/kvxInspector.h"
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerForm.h"
 #include "model/kvxReport.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <benchmark/benchmark.h>
 
 #include "kvxBenchSurfacePage.h"
@@ -63,5 +66,22 @@ void BM_SelectAllRefresh(benchmark::State &state)
     state.counters["selected"] = f.form->SelectedObjects().Count();
 }
 BENCHMARK(BM_SelectAllRefresh)->Unit(benchmark::kMicrosecond);
+
+// The inspector after a selection of 1,000 objects: the object combo, the
+// rows they share, and one paint of them.
+void BM_InspectorSelectAll(benchmark::State &state)
+{
+    kvxRegisterPropertyEditors();
+    kvxRegisterHiddenProperties();
+    OpenForm &f = openForm();
+    f.form->InspectorDock()->show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        f.form->UpdateInspector();
+        f.form->Inspector()->RowsViewport()->repaint();
+    }
+    state.counters["rows"] = f.form->Inspector()->VisibleRowCount();
+}
+BENCHMARK(BM_InspectorSelectAll)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "designer/widgets/kvxDesignerForm.h"
+#include "designer/widgets/kvxInspector.h"
 
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/core/kvxPageTabs.h"
@@ -132,6 +133,12 @@ void TkvxDesignerForm::createToolWindows()
 {
     m_inspectorDock = toolWindow(this, QStringLiteral("kvxObjectInspector"), kvxResources().Get(2000), 159,
                                  Qt::LeftDockWidgetArea);
+    m_inspector = new TkvxObjectInspector(this, m_inspectorDock);
+    m_inspector->UnitsSource = [this] { return m_units; };
+    m_inspector->OnModify = [this] { HandleModify(TkvxSender::Inspector); };
+    m_inspector->OnSelectionChanged = [this] { HandleSelectionChanged(TkvxSender::Inspector); };
+    m_inspector->SetSelectedObjects(&m_selection);
+    m_inspectorDock->setWidget(m_inspector);
     m_reportTreeDock = toolWindow(this, QStringLiteral("kvxReportTreeForm"), kvxResources().Get(2200), 159,
                                   Qt::LeftDockWidgetArea);
     m_dataTreeDock = toolWindow(this, QStringLiteral("kvxDataTreeForm"), kvxResources().Get(2395), 143,
@@ -370,6 +377,8 @@ void TkvxDesignerForm::ReloadObjects(bool resetSelection)
     EnableInspectorUpdate();
     if (resetSelection)
         HandleSelectionChanged(TkvxSender::Form);
+    else
+        UpdateInspector();
 }
 
 void TkvxDesignerForm::Lock()
@@ -387,6 +396,7 @@ void TkvxDesignerForm::Lock()
     m_objectsTB->Lock();
     m_surface->Workspace().DisableUpdate();
     DisableInspectorUpdate();
+    m_inspector->Lock();
 }
 
 void TkvxDesignerForm::UpdatePage()
@@ -503,6 +513,15 @@ void TkvxDesignerForm::SetModified(bool value)
     if (m_modifiedBy != TkvxSender::Inspector)
         UpdateInspector();
     m_modifiedBy = TkvxSender::None;
+}
+
+void TkvxDesignerForm::UpdateInspector()
+{
+    if (!m_inspector || m_inspectorLock || m_locked)
+        return;
+    m_inspector->EnableUpdate();
+    m_inspector->SetObjects(Objects(), m_report);
+    m_inspector->UpdateProperties();
 }
 
 void TkvxDesignerForm::HandleModify(TkvxSender sender)

@@ -38,6 +38,7 @@ class TkvxDesignerStatusBar;
 class TkvxDesignerToolbars;
 class TkvxObjectsToolbar;
 class TkvxPictureCache;
+class TkvxObjectInspector;
 class TkvxReportPage;
 class TkvxSampleFormat;
 
@@ -67,7 +68,7 @@ public:
     void ReloadObjects(bool resetSelection) override;
     void UpdateDataTree() override {}
     void UpdatePage() override;
-    void UpdateInspector() override {}
+    void UpdateInspector() override;
     void DisableInspectorUpdate() override { m_inspectorLock = true; }
     void EnableInspectorUpdate() override { m_inspectorLock = false; }
     bool InspectorLock() const { return m_inspectorLock; }
@@ -93,6 +94,7 @@ public:
     QComboBox *ScaleBox() const { return m_scaleBox; }
     TkvxDesignerStatusBar *Status() const { return m_status; }
     QDockWidget *InspectorDock() const { return m_inspectorDock; }
+    TkvxObjectInspector *Inspector() const { return m_inspector; }
     QDockWidget *ReportTreeDock() const { return m_reportTreeDock; }
     QDockWidget *DataTreeDock() const { return m_dataTreeDock; }
     QToolBar *StandardToolBar() const { return m_standardTB; }
@@ -270,6 +272,7 @@ private:
     QAction *m_resetToParent = nullptr;
     QAction *m_resetToParentWithChildren = nullptr;
     QDockWidget *m_inspectorDock = nullptr;
+    TkvxObjectInspector *m_inspector = nullptr;
     QDockWidget *m_reportTreeDock = nullptr;
     QDockWidget *m_dataTreeDock = nullptr;
 

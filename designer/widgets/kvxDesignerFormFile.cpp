@@ -1,6 +1,7 @@
 // The designer form's file commands: Open, Save, Save As, the recent files,
 // the caption, and the save question that guards every replacement.
 #include "designer/widgets/kvxDesignerForm.h"
+#include "designer/widgets/kvxInspector.h"
 
 #include "designer/core/kvxCommaText.h"
 
@@ -222,6 +223,7 @@ bool TkvxDesignerForm::SaveFile(bool saveAs)
 {
     if (!m_report)
         return false;
+    m_inspector->CommitPending();
     // Scripts are stored without trailing blanks on their lines.
     if (TkvxStrings *script = m_report->ScriptText()) {
         QStringList lines = script->Lines();

@@ -58,6 +58,7 @@ void TkvxDesignerForm::SetUnits(TkvxDesignerUnits value)
     ws.SetGridX(grid.StepX);
     ws.SetGridY(grid.StepY);
     ws.SetDefaultObjectSize(GetDefaultObjectSize());
+    UpdateInspector();   // positions are shown in the units
     if (ws.Page()) {
         ws.AdjustBands(false);
         m_surface->UpdateSurface();
