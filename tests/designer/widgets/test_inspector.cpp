@@ -241,19 +241,25 @@ TEST_F(Inspector, ColourValuesArePaintedAsSwatches)
     EXPECT_EQ(inside, QColor(Qt::red));
 }
 
-TEST_F(Inspector, PendingTypingIsDroppedWhenTheReportIsReplaced)
+TEST_F(Inspector, PendingTypingIsAppliedOnceBeforeTheReportIsReplaced)
 {
     select({shopName});
     const double left = shopName->Left();
+    const int snapshots = form->UndoBuffer().UndoCount();
     type(QStringLiteral("Left"), QStringLiteral("9"));
     ASSERT_TRUE(insp->EditField()->isModified());
+    // Typing counts as the user's work: it is written while the tree is
+    // still there, as one change, and the inspector lets go of its rows.
     form->Lock();
     EXPECT_EQ(insp->List(), nullptr);
     EXPECT_FALSE(insp->EditField()->isModified());
+    EXPECT_NE(shopName->Left(), left);
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 1);
+    const double written = shopName->Left();
     form->ReloadObjects(true);
-    EXPECT_EQ(shopName->Left(), left);
     QApplication::processEvents();
-    EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(shopName->Left(), written) << "nothing is written a second time";
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 1);
 }
 
 } // namespace
