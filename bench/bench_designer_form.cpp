@@ -14,36 +14,26 @@
 #include <QDockWidget>
 #include <benchmark/benchmark.h>
 
-#include "kvxBenchSurfacePage.h"
+#include "kvxBenchDesignerForm.h"
 
 namespace {
 
-// One designer open on the 1,000 objects for the two figures below.
-struct OpenForm {
-    OpenForm()
-    {
-        report.LoadFromFile(kvxbench::thousandObjectsFile());
-        form = std::make_unique<TkvxDesignerForm>(&report);
-        report.SetDesigner(form.get());
-        form->resize(1000, 760);
-        form->FormShow();
-        form->show();
-        QApplication::processEvents();
-        // All text objects of the page, as Select All leaves them.
-        TkvxSelectedObjectsList &selection = form->SelectedObjects();
-        selection.Clear();
-        for (TkvxComponent *c : form->Page()->AllObjects())
-            if (c->Parent() != form->Page())
-                selection.Add(c);
-    }
-    TkvxReport report;
-    std::unique_ptr<TkvxDesignerForm> form;
-};
+using OpenForm = kvxbench::DesignerOnThousandObjects;
 
+// The designer on the 1,000 objects with all of them selected, as Select All
+// leaves them.
 OpenForm &openForm()
 {
-    static OpenForm *f = new OpenForm;
-    return *f;
+    static OpenForm &f = [] () -> OpenForm & {
+        OpenForm &form = kvxbench::designerOnThousandObjects();
+        TkvxSelectedObjectsList &selection = form.form->SelectedObjects();
+        selection.Clear();
+        for (TkvxComponent *c : form.form->Page()->AllObjects())
+            if (c->Parent() != form.form->Page())
+                selection.Add(c);
+        return form;
+    }();
+    return f;
 }
 
 // The baseline: the whole page painted again.

@@ -16,33 +16,15 @@
 #include <QBuffer>
 #include <benchmark/benchmark.h>
 
-#include "kvxBenchSurfacePage.h"
+#include "kvxBenchDesignerForm.h"
 
 namespace {
 
-struct OpenForm {
-    OpenForm()
-    {
-        report.LoadFromFile(kvxbench::thousandObjectsFile());
-        form = std::make_unique<TkvxDesignerForm>(&report);
-        report.SetDesigner(form.get());
-        form->resize(1000, 760);
-        form->FormShow();
-        form->show();
-        QApplication::processEvents();
-        for (TkvxComponent *c : form->Page()->AllObjects())
-            if (kvxCast<TkvxMemoView>(c))
-                memos.append(c);
-    }
-    TkvxReport report;
-    std::unique_ptr<TkvxDesignerForm> form;
-    QList<TkvxComponent *> memos;
-};
+using OpenForm = kvxbench::DesignerOnThousandObjects;
 
 OpenForm &openForm()
 {
-    static OpenForm *f = new OpenForm;
-    return *f;
+    return kvxbench::designerOnThousandObjects();
 }
 
 // The baseline: the whole page painted again.

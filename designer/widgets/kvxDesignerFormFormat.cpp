@@ -7,54 +7,22 @@
 #include "designer/core/kvxToolbarCommands.h"
 #include "designer/widgets/kvxDesignSurface.h"
 #include "designer/widgets/kvxDesignerToolbars.h"
+#include "designer/widgets/kvxFontDialogs.h"
 #include "model/kvxComponent.h"
 #include "model/kvxFont.h"
 
 #include <QComboBox>
 #include <QFontDialog>
 
-namespace {
-
-// A font as the font dialog shows it and back.
-QFont toQFont(const TkvxFont &font)
-{
-    QFont f(font.Name());
-    f.setPointSize(qMax(1, font.Size()));
-    f.setBold(font.Style().Contains(fsBold));
-    f.setItalic(font.Style().Contains(fsItalic));
-    f.setUnderline(font.Style().Contains(fsUnderline));
-    f.setStrikeOut(font.Style().Contains(fsStrikeOut));
-    return f;
-}
-
-void fromQFont(const QFont &f, TkvxFont &font)
-{
-    font.SetName(f.family());
-    if (f.pointSize() > 0)
-        font.SetSize(f.pointSize());
-    TFontStyles styles;
-    if (f.bold())
-        styles.Include(fsBold);
-    if (f.italic())
-        styles.Include(fsItalic);
-    if (f.underline())
-        styles.Include(fsUnderline);
-    if (f.strikeOut())
-        styles.Include(fsStrikeOut);
-    font.SetStyle(styles);
-}
-
-} // namespace
-
 void TkvxDesignerForm::connectFormatting()
 {
     AskFont = [this](const TkvxFont &current) -> std::optional<TkvxFont> {
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, toQFont(current), this);
+        const QFont chosen = QFontDialog::getFont(&ok, kvxToQFont(current), this);
         if (!ok)
             return std::nullopt;
         TkvxFont font(current);
-        fromQFont(chosen, font);
+        kvxFromQFont(chosen, font);
         return font;
     };
     connect(m_toolbars, &TkvxDesignerToolbars::ToolClicked, this,

@@ -1,4 +1,5 @@
 #include "designer/widgets/kvxPropDialogsInstall.h"
+#include "designer/widgets/kvxFontDialogs.h"
 
 #include "designer/core/kvxPropDialogs.h"
 #include "designer/widgets/kvxLinesEditor.h"
@@ -29,30 +30,12 @@ std::optional<TColor> chooseColor(TColor current)
 
 std::optional<TkvxFont> chooseFont(const TkvxFont &current)
 {
-    QFont start(current.Name());
-    start.setPointSize(qMax(1, current.Size()));
-    start.setBold(current.Style().Contains(fsBold));
-    start.setItalic(current.Style().Contains(fsItalic));
-    start.setUnderline(current.Style().Contains(fsUnderline));
-    start.setStrikeOut(current.Style().Contains(fsStrikeOut));
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, start, dialogParent());
+    const QFont f = QFontDialog::getFont(&ok, kvxToQFont(current), dialogParent());
     if (!ok)
         return std::nullopt;
     TkvxFont font(current);
-    font.SetName(f.family());
-    if (f.pointSize() > 0)
-        font.SetSize(f.pointSize());
-    TFontStyles styles;
-    if (f.bold())
-        styles.Include(fsBold);
-    if (f.italic())
-        styles.Include(fsItalic);
-    if (f.underline())
-        styles.Include(fsUnderline);
-    if (f.strikeOut())
-        styles.Include(fsStrikeOut);
-    font.SetStyle(styles);
+    kvxFromQFont(f, font);
     return font;
 }
 
