@@ -243,7 +243,7 @@ void TkvxDesignerForm::FormShow()
     SetShowGrid(m_showGrid);
     SetGridAlign(m_gridAlign);
     SetScale(1);
-    RestoreRecentFiles();
+    RestoreState();
     ReloadReport();
 }
 

@@ -170,8 +170,10 @@ public:
     void RefreshCaption();
     void RememberRecentFile(const QString &fileName);
     QStringList RecentFiles() const { return m_recentFiles; }
-    // Read when the form is first shown, written when it closes.
-    void RestoreRecentFiles();
+    // The recent list and the inspector's columns: read when the form is
+    // first shown, written when it closes.
+    void RestoreState();
+    void StoreState();
     // Runs the template without data and shows it modally.
     void PreviewReport();
     // Crash recovery: the folder of the recovery files (empty: none are
@@ -180,7 +182,6 @@ public:
     void SetRecoveryFolder(const QString &folder);
     bool WriteRecovery();
     bool OfferRecovery();
-    void StoreRecentFiles();
     // Open: the save question, the open dialog, then the chosen file.
     void OpenReport();
     // Replaces the report by the file; a file that cannot be read leaves an

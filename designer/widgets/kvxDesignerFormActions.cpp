@@ -374,7 +374,7 @@ void TkvxDesignerForm::closeEvent(QCloseEvent *event)
 
 void TkvxDesignerForm::formClose()
 {
-    StoreRecentFiles();
+    StoreState();
     // A clean close: nothing is left to recover.
     dropRecovery();
     m_closing = true;

@@ -111,13 +111,14 @@ void TkvxDesignerForm::RememberRecentFile(const QString &fileName)
         m_recentFiles.removeFirst();
 }
 
-// The recent list outlives the designer in the report's settings store.
-// Other settings of the designer are not stored yet.
+// What outlives the designer in the report's settings store: the recent
+// list and the inspector's column positions. The other settings of the
+// designer are not stored yet.
 namespace {
 const QString kRecentFilesKey = QStringLiteral("Form5.TkvxDesignerForm/RecentFiles");
 }
 
-void TkvxDesignerForm::RestoreRecentFiles()
+void TkvxDesignerForm::RestoreState()
 {
     if (!m_report)
         return;
@@ -125,14 +126,16 @@ void TkvxDesignerForm::RestoreRecentFiles()
     m_recentFiles.clear();
     for (const QString &name : kvxFromCommaText(ini->value(kRecentFilesKey).toString()))
         RememberRecentFile(name);
+    m_inspector->RestoreState(*ini);
 }
 
-void TkvxDesignerForm::StoreRecentFiles()
+void TkvxDesignerForm::StoreState()
 {
     if (!m_report)
         return;
     const std::unique_ptr<QSettings> ini = m_report->GetIniFile();
     ini->setValue(kRecentFilesKey, kvxToCommaText(m_recentFiles));
+    m_inspector->SaveState(*ini);
 }
 
 void TkvxDesignerForm::PreviewReport()

@@ -4,6 +4,7 @@
 #include "designer_form_fixture.h"
 
 #include "designer/widgets/kvxIOTransportFileDialog.h"
+#include "designer/widgets/kvxInspector.h"
 #include "designer/widgets/kvxPreviewForm.h"
 #include "engine/kvxPreparedReport.h"
 #include "model/kvxDataBand.h"
@@ -224,7 +225,7 @@ TEST_F(DesignerFiles, TheRecentListKeepsTheLastEightWithoutRepeats)
     EXPECT_EQ(form->RecentFiles(), expected);
 }
 
-TEST_F(DesignerFiles, TheRecentListOutlivesTheDesigner)
+TEST_F(DesignerFiles, TheRecentListAndTheInspectorColumnsOutliveTheDesigner)
 {
     report.SetIniFile(path(QStringLiteral("designer.ini")));
     open();
@@ -232,11 +233,13 @@ TEST_F(DesignerFiles, TheRecentListOutlivesTheDesigner)
                                QStringLiteral("/t/say \"x\".kv3")};
     for (const QString &name : names)
         form->RememberRecentFile(name);
+    form->Inspector()->SetSplitterPos(70);
     ASSERT_TRUE(form->close());
     form.reset();
 
     open();
     EXPECT_EQ(form->RecentFiles(), names);
+    EXPECT_EQ(form->Inspector()->SplitterPos(), 70) << "the inspector's columns come back too";
 }
 
 } // namespace
