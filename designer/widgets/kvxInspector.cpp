@@ -476,11 +476,16 @@ void TkvxObjectInspector::SaveState(QSettings &settings) const
 
 void TkvxObjectInspector::RestoreState(const QSettings &settings)
 {
+    // Nothing stored: the boundary stays in the middle of whatever width the
+    // inspector gets. A hidden inspector has no width of its own yet, so a
+    // stored position is checked against the shown width (rowsResized).
     bool ok = false;
     int pos = settings.value(kStateSplitPos).toInt(&ok);
-    if (!ok || pos > width() - 10 || pos < 1)
-        pos = width() / 2;
-    SetSplitterPos(pos);
+    if (ok) {
+        if (pos < 1 || (isVisible() && pos > width() - 10))
+            pos = width() / 2;
+        SetSplitterPos(pos);
+    }
     int hint = settings.value(kStateSplit1Pos).toInt(&ok);
     if (!ok || hint < 10)
         hint = 65;

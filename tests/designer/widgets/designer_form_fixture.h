@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -61,6 +62,10 @@ protected:
     void SetUp() override
     {
         prepare();
+        // Each test starts from empty settings: what one designer stores
+        // when it closes is not the next test's start. (The store lies in
+        // the test program's own folder.)
+        report.GetIniFile()->clear();
         kvxSetMessageRunner([this](QMessageBox::Icon, const QString &, const QString &text,
                                    QMessageBox::StandardButtons) {
             questions.append(text);
