@@ -2,11 +2,48 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kFlushThreshold = 4096;
 const QByteArray kHeader = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8" standalone="no"?>)");
-const QString kLazyMarker = QStringLiteral(" ld=\"0\"");
+constexpr char kLazyMarker[] = " ld=\"0\"";
+
+// Element texts are nearly all ASCII: that part is copied byte by byte and
+// only the rest goes through the general conversion (split at an ASCII
+// character, the bytes are the same as converting the whole).
+void appendUtf8(QByteArray &out, QStringView text)
+{
+    const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    if (out.capacity() < start + n)
+        out.reserve(std::max(out.capacity() * 2, start + n));
+    out.resize(start + n);
+    char *dst = out.data() + start;
+    const char16_t *src = text.utf16();
+    qsizetype i = 0;
+    while (i < n && src[i] < 0x80) {
+        dst[i] = char(src[i]);
+        ++i;
+    }
+    if (i == n)
+        return;
+    out.truncate(start + i);
+    out += text.sliced(i).toUtf8();
+}
+
+// Element names: plain ASCII class names as they are, others in the code page.
+void appendName(QByteArray &out, const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            out += kvxToAnsi(name);
+            return;
+        }
+    }
+    appendUtf8(out, name);
+}
 
 // Brings a lazy element that is out of memory back for the time it is written.
 class LazyReadBack
@@ -76,19 +113,18 @@ void TkvxXMLWriter::Private::writeItem(TkvxXMLWriter *writer, TkvxXMLItem *item,
 {
     const LazyReadBack readBack(item, writer->TempStream, writer->OldFormatEnd);
     const bool autoIndent = writer->AutoIndent;
-    const QByteArray indent = autoIndent ? QByteArray(level * 2, ' ') : QByteArray();
-    const QByteArray name = kvxToAnsi(item->Name);
+    const qsizetype indent = autoIndent ? qsizetype(level) * 2 : 0;
 
-    QString text = item->Text;
-    if (item->Unloadable)
-        text += kLazyMarker;
-    buffer += indent;
+    const QString &text = item->Text;
+    buffer.append(indent, ' ');
     buffer += '<';
-    buffer += name;
-    if (!text.isEmpty()) {
-        if (!text.startsWith(u' '))
+    appendName(buffer, item->Name);
+    if (!text.isEmpty() || item->Unloadable) {
+        if (!text.startsWith(u' ') && !(text.isEmpty() && item->Unloadable))
             buffer += ' ';
-        buffer += text.toUtf8();
+        appendUtf8(buffer, text);
+        if (item->Unloadable)
+            buffer += kLazyMarker;
     }
     const int count = item->Count();
     buffer += count > 0 ? ">" : "/>";
@@ -98,9 +134,10 @@ void TkvxXMLWriter::Private::writeItem(TkvxXMLWriter *writer, TkvxXMLItem *item,
 
     for (int i = 0; i < count; ++i)
         writeItem(writer, item->Items(i), level + 1);
-    buffer += indent;
+    buffer.append(indent, ' ');
     buffer += "</";
-    buffer += name;
+    // The name as written above may have been flushed out of the buffer since.
+    appendName(buffer, item->Name);
     buffer += '>';
     endLine(autoIndent);
 }

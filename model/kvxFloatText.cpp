@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 QString kvxFloatToStr(double value, QChar sep)
 {
@@ -18,33 +17,57 @@ QString kvxFloatToStr(double value, QChar sep)
     // come out as plain digits; the digits need no formatting and stripping.
     if (std::fabs(value) < 1e15 && value == std::trunc(value))
         return QString::number(qint64(value));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);   // 15 significant digits
-    const QString s = QString::fromLatin1(buf);
-    const bool negative = s.startsWith(QLatin1Char('-'));
-    const int ePos = s.indexOf(QLatin1Char('e'));
-    QString digits = s.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0)).remove(QLatin1Char('.'));
-    int exponent = s.mid(ePos + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
+    // 15 significant digits, rounded as printf's "%.14e" rounds them, laid out
+    // in place: this runs for every fractional value a template holds.
+    char sci[40];
+    const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+    const char *p = sci;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[16];
+    int count = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
-    QString out;
+    char16_t out[64];
+    int n = 0;
+    if (negative)
+        out[n++] = u'-';
     if (std::fabs(value) < 0.00001 || exponent >= 15) {
-        out = digits.left(1);
-        if (digits.size() > 1)
-            out += sep + digits.mid(1);
-        out += QLatin1Char('E');
+        out[n++] = char16_t(digits[0]);
+        if (count > 1) {
+            out[n++] = sep.unicode();
+            for (int i = 1; i < count; ++i)
+                out[n++] = char16_t(digits[i]);
+        }
+        out[n++] = u'E';
         if (exponent < 0)
-            out += QLatin1Char('-');
-        out += QString::number(std::abs(exponent));
+            out[n++] = u'-';
+        char e[8];
+        const auto er = std::to_chars(e, e + sizeof e, std::abs(exponent));
+        for (const char *q = e; q < er.ptr; ++q)
+            out[n++] = char16_t(*q);
     } else if (exponent < 0) {
-        out = QLatin1Char('0') + QString(sep) + QString(-exponent - 1, QLatin1Char('0')) + digits;
-    } else if (digits.size() <= exponent + 1) {
-        out = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+        out[n++] = u'0';
+        out[n++] = sep.unicode();
+        for (int i = 0; i < -exponent - 1; ++i)
+            out[n++] = u'0';
+        for (int i = 0; i < count; ++i)
+            out[n++] = char16_t(digits[i]);
     } else {
-        out = digits.left(exponent + 1) + sep + digits.mid(exponent + 1);
+        for (int i = 0; i < count || i <= exponent; ++i) {
+            if (i == exponent + 1)
+                out[n++] = sep.unicode();
+            out[n++] = i < count ? char16_t(digits[i]) : u'0';
+        }
     }
-    return negative ? QLatin1Char('-') + out : out;
+    return QString(reinterpret_cast<const QChar *>(out), n);
 }
 
 QChar kvxDecimalSeparator()

@@ -14,6 +14,7 @@
 #include <QIODevice>
 #include <QMetaType>
 
+#include <charconv>
 #include <cmath>
 #include <zlib.h>
 
@@ -31,11 +32,16 @@ QString joinedText(const TkvxStrings *strings)
     return strings->Lines().join(QLatin1String("\r\n"));
 }
 
-QString ordinalText(const TkvxTypeInfo *type, qint64 value)
+// Numbers go straight into the text, without a QString of their own each.
+void appendOrdinal(QString &out, const TkvxTypeInfo *type, qint64 value)
 {
-    if (type->Kind == TkvxTypeKind::Enumeration && value >= 0 && value < type->Names.size())
-        return type->Names.at(int(value));
-    return QString::number(value);
+    if (type->Kind == TkvxTypeKind::Enumeration && value >= 0 && value < type->Names.size()) {
+        out += type->Names.at(int(value));
+        return;
+    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += QLatin1StringView(digits, end - digits);
 }
 
 QString textValue(const QVariant &v)
@@ -186,17 +192,21 @@ QChar TkvxXMLSerializer::decimalSeparator()
     return m_decimalSeparator;
 }
 
-QString TkvxXMLSerializer::valueText(const TkvxPropInfo *prop, const QVariant &v)
+void TkvxXMLSerializer::appendValue(QString &out, const TkvxPropInfo *prop, const QVariant &v)
 {
     switch (prop->Kind()) {
     case TkvxTypeKind::Float:
-        return kvxFloatToStr(floatOf(v), decimalSeparator());
+        out += kvxFloatToStr(floatOf(v), decimalSeparator());
+        break;
     case TkvxTypeKind::String:
-        return EncodeXMLText(stringOf(v));
+        out += EncodeXMLText(stringOf(v));
+        break;
     case TkvxTypeKind::Variant:
-        return EncodeXMLText(textValue(v));
+        out += EncodeXMLText(textValue(v));
+        break;
     default:
-        return ordinalText(prop->Type, ordinalOf(v));
+        appendOrdinal(out, prop->Type, ordinalOf(v));
+        break;
     }
 }
 
@@ -221,14 +231,22 @@ void TkvxXMLSerializer::writeObjectProp(QString &out, const QString &prefix, Tkv
         if (!ancValue || text != joinedText(static_cast<TkvxStrings *>(ancValue)))
             put(prop->Name + QLatin1String(".Text"), EncodeXMLText(text));
     } else if (value && !(value->ClassInfo()->Flags & cfWideStrings)) {
-        out += ObjToXML(value, prefix + prop->Name + QLatin1Char('.'), ancValue);
+        appendObjXML(out, value, prefix + prop->Name + QLatin1Char('.'), ancValue);
     }
 }
 
 QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, TkvxPersistent *ancestor)
 {
+    QString out;
+    appendObjXML(out, obj, prefix, ancestor);
+    return out;
+}
+
+void TkvxXMLSerializer::appendObjXML(QString &out, TkvxPersistent *obj, const QString &prefix,
+                                     TkvxPersistent *ancestor)
+{
     if (!obj)
-        return QString();
+        return;
     auto *comp = kvxCast<TkvxComponent>(obj);
     if (comp && !ancestor && OnGetAncestor)
         ancestor = OnGetAncestor(comp->Name());
@@ -239,8 +257,6 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
     }
     WritingGuard guard(comp, kvxCast<TkvxComponent>(ancestor));
 
-    QString out;
-    out.reserve(512);
     auto put = [&](const QString &name, const QString &value) { putAttribute(out, prefix, name, value); };
 
     const TkvxClassInfo *ancestorClass = ancestor ? ancestor->ClassInfo() : nullptr;
@@ -259,8 +275,14 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
         }
         const QVariant v = prop->Get(obj);
         const bool write = ancProp ? !sameValue(prop, v, ancProp->Get(ancestor)) : !sameAsDefault(prop, v);
-        if (write || force)
-            put(prop->Name, valueText(prop, v));
+        if (write || force) {
+            out += QLatin1Char(' ');
+            out += prefix;
+            out += prop->Name;
+            out += QLatin1String("=\"");
+            appendValue(out, prop, v);
+            out += QLatin1Char('"');
+        }
     }
 
     if (comp && comp->StoresText()) {
@@ -293,7 +315,6 @@ QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, 
                 put(QStringLiteral("PropData"), hex);
         }
     }
-    return out;
 }
 
 void TkvxXMLSerializer::writeElement(TkvxComponent *obj, TkvxXMLItem *item, bool isRoot, bool saveChildren,
@@ -306,11 +327,16 @@ void TkvxXMLSerializer::writeElement(TkvxComponent *obj, TkvxXMLItem *item, bool
         if (OnGetAncestor)
             ancestor = OnGetAncestor(obj->Name());
     }
-    QString text;
-    if (!isRoot && !IgnoreName)
-        text = QLatin1String("Name=\"") + obj->Name() + QLatin1Char('"');
-    text += ObjToXML(obj, QString(), ancestor);
-    item->Text = text;
+    // Built in place: one text per element, grown once for a typical object.
+    QString &text = item->Text;
+    text.clear();
+    text.reserve(1024);
+    if (!isRoot && !IgnoreName) {
+        text += QLatin1String("Name=\"");
+        text += obj->Name();
+        text += QLatin1Char('"');
+    }
+    appendObjXML(text, obj, QString(), ancestor);
     if (HandleNestedProperties && obj->kvComponentStyle().Contains(csHandlesNestedProperties))
         obj->WriteNestedProperties(item, ancestor);
     if (saveChildren)

@@ -72,7 +72,8 @@ private:
                      QList<TkvxComponent *> &loaded);
     void applyPair(TkvxPersistent *obj, const QString &name, const QString &value);
     void applyProperty(TkvxPersistent *obj, const TkvxPropInfo *prop, const QString &value);
-    QString valueText(const TkvxPropInfo *prop, const QVariant &value);
+    void appendValue(QString &out, const TkvxPropInfo *prop, const QVariant &value);
+    void appendObjXML(QString &out, TkvxPersistent *obj, const QString &prefix, TkvxPersistent *ancestor);
     // A sub-object's attributes, a string list's text or a reference's name.
     void writeObjectProp(QString &out, const QString &prefix, TkvxPersistent *obj, const TkvxPropInfo *prop,
                          TkvxPersistent *ancestor, const TkvxPropInfo *ancProp);

@@ -251,7 +251,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FloatText, ::testing::Values(
     FloatCase{0.1, "0.1"}, FloatCase{37.7953, "37.7953"}, FloatCase{1.0 / 3, "0.333333333333333"},
     FloatCase{302.36, "302.36"}, FloatCase{0.00001, "0.00001"}, FloatCase{0.0000099, "9.9E-6"},
     FloatCase{123456789012345.0, "123456789012345"}, FloatCase{1e15, "1E15"}, FloatCase{2.5e20, "2.5E20"},
-    FloatCase{39069.93838649306, "39069.9383864931"}));
+    FloatCase{39069.93838649306, "39069.9383864931"}, FloatCase{-0.0, "0"}, FloatCase{0.1 + 0.2, "0.3"},
+    FloatCase{12.000000000000002, "12"}, FloatCase{999999999999999.9, "1E15"}, FloatCase{-1.5e-7, "-1.5E-7"},
+    FloatCase{-0.000123456, "-0.000123456"}, FloatCase{0.00001234, "0.00001234"},
+    FloatCase{4503599627370495.5, "4.5035996273705E15"}, FloatCase{1.2345678901234568e-300, "1.23456789012346E-300"},
+    FloatCase{1.2345678901234567e200, "1.23456789012346E200"}, FloatCase{5e-324, "4.94065645841247E-324"}));
 
 TEST(FloatTextReading, SeparatorsAndSpaces)
 {
