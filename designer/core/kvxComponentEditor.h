@@ -8,7 +8,9 @@
 #include <memory>
 
 class TkvxComponent;
+class TkvxComponentEditorHost;
 class TkvxCustomDesigner;
+class TkvxPersistent;
 struct TkvxClassInfo;
 
 // An entry a component editor adds to the context menu; a separator has the
@@ -42,6 +44,14 @@ public:
 protected:
     // Appends an entry to the menu (none without a menu) and returns it.
     TkvxMenuEntry *AddMenuItem(const QString &caption, int tag, bool checked);
+    // The same with the caption's key in the string tables; a separator.
+    void AddEntry(const char *key, int tag, bool checked);
+    void AddSeparator();
+    // The designer as the editors' dialogs and selection; none for a
+    // designer that offers neither.
+    TkvxComponentEditorHost *Host() const;
+    // The designer's selection; only the edited object without a host.
+    QList<TkvxPersistent *> Selection() const;
 
 private:
     TkvxComponent *m_component;
