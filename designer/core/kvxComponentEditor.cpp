@@ -17,13 +17,14 @@ TkvxMenuEntry *TkvxComponentEditor::AddMenuItem(const QString &caption, int tag,
 {
     if (!m_menu)
         return nullptr;
-    m_menu->append({caption, tag, checked, QImage()});
+    m_menu->append({caption, tag, checked, QImage(), QString()});
     return &m_menu->last();
 }
 
 void TkvxComponentEditor::AddEntry(const char *key, int tag, bool checked)
 {
-    AddMenuItem(kvxResources().Get(QLatin1String(key)), tag, checked);
+    if (TkvxMenuEntry *entry = AddMenuItem(kvxResources().Get(QLatin1String(key)), tag, checked))
+        entry->Name = QLatin1String(key);
 }
 
 void TkvxComponentEditor::AddSeparator()
@@ -39,7 +40,7 @@ TkvxComponentEditorHost *TkvxComponentEditor::Host() const
 QList<TkvxPersistent *> TkvxComponentEditor::Selection() const
 {
     if (TkvxComponentEditorHost *host = Host())
-        return host->SelectedObjects();
+        return host->EditorSelection();
     return {m_component};
 }
 

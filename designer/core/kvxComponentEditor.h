@@ -20,6 +20,8 @@ struct TkvxMenuEntry {
     int Tag = 0;
     bool Checked = false;
     QImage Picture;
+    // The caption's key in the string tables; names the popup's entry.
+    QString Name;
 };
 using TkvxMenuEntries = QList<TkvxMenuEntry>;
 

@@ -17,7 +17,7 @@ class TkvxComponentEditorHost
 {
 public:
     virtual ~TkvxComponentEditorHost() = default;
-    virtual QList<TkvxPersistent *> SelectedObjects() const = 0;
+    virtual QList<TkvxPersistent *> EditorSelection() const = 0;
     virtual bool EditPageSettingsOf(TkvxReportPage *) { return false; }
     virtual bool EditMemoText(TkvxCustomMemoView *) { return false; }
     virtual bool EditSysMemoText(TkvxSysMemoView *) { return false; }

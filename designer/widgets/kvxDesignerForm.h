@@ -80,7 +80,7 @@ public:
     void ShowAsWindow(bool modal) override;
 
     // ---- What the component editors ask of the designer ----
-    QList<TkvxPersistent *> SelectedObjects() const override;
+    QList<TkvxPersistent *> EditorSelection() const override;
     bool EditPageSettingsOf(TkvxReportPage *page) override;
     bool EditMemoText(TkvxCustomMemoView *memo) override;
     bool EditSysMemoText(TkvxSysMemoView *memo) override;

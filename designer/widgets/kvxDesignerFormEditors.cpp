@@ -17,7 +17,7 @@
 #include <QAction>
 #include <QMenu>
 
-QList<TkvxPersistent *> TkvxDesignerForm::SelectedObjects() const
+QList<TkvxPersistent *> TkvxDesignerForm::EditorSelection() const
 {
     return m_selection.List();
 }
@@ -96,6 +96,7 @@ void TkvxDesignerForm::refreshEditorEntries()
             entry->setSeparator(true);
         } else {
             entry->setText(e.Caption);
+            entry->setObjectName(e.Name);
             entry->setIcon(QIcon(QPixmap::fromImage(e.Picture)));
             entry->setProperty("tag", e.Tag);
             entry->setCheckable(e.Checked);

@@ -24,7 +24,7 @@ namespace {
 class Host : public TkvxFakeDesigner, public TkvxComponentEditorHost
 {
 public:
-    QList<TkvxPersistent *> SelectedObjects() const override { return Selected; }
+    QList<TkvxPersistent *> EditorSelection() const override { return Selected; }
     bool EditPageSettingsOf(TkvxReportPage *) override { return ++PageDialogs, Confirm; }
     bool EditGroupOf(TkvxGroupHeader *) override { return ++GroupDialogs, Confirm; }
     void ShowPage(TkvxPage *page) override { Shown = page; }
@@ -55,7 +55,7 @@ QString describe(const QList<Entry> &entries)
     for (const Entry &e : entries)
         list.append({QString::fromLatin1(e.key) == QLatin1String("-") ? QStringLiteral("-")
                                                                          : kvxResources().Get(QLatin1String(e.key)),
-                     e.tag, e.checked, QImage()});
+                     e.tag, e.checked, QImage(), QString()});
     return describe(list);
 }
 
