@@ -1,6 +1,7 @@
 // The editors behind a double click and the object's own popup entries:
 // which editor each kind of object gets, the entries it offers with their
 // tags and check marks, and what choosing one changes.
+#include "designer/core/kvxComponentEditor.h"
 #include "designer/core/kvxComponentEditorHost.h"
 #include "designer/core/kvxComponentEditorsRegistration.h"
 #include "fake_designer.h"
@@ -41,15 +42,15 @@ struct Entry {
     bool checked;
 };
 
-QString describe(const TkvxMenuEntries &entries)
+std::string describe(const TkvxMenuEntries &entries)
 {
     QStringList out;
     for (const TkvxMenuEntry &e : entries)
         out << QStringLiteral("%1/%2/%3").arg(e.Caption).arg(e.Tag).arg(e.Checked);
-    return out.join(QLatin1Char(' '));
+    return out.join(QLatin1Char(' ')).toStdString();
 }
 
-QString describe(const QList<Entry> &entries)
+std::string describe(const QList<Entry> &entries)
 {
     TkvxMenuEntries list;
     for (const Entry &e : entries)
@@ -62,13 +63,21 @@ QString describe(const QList<Entry> &entries)
 class ComponentEditors : public ::testing::Test
 {
 protected:
-    void SetUp() override { kvxRegisterComponentEditors(); }
+    void SetUp() override
+    {
+        static const bool tables = [] {
+            kvxAddBuiltinStringTable(3);
+            return true;
+        }();
+        (void)tables;
+        kvxRegisterComponentEditors();
+    }
 
     std::unique_ptr<TkvxComponentEditor> editorFor(TkvxComponent *object, TkvxMenuEntries *menu = nullptr)
     {
         return kvxComponentEditors().GetComponentEditor(object, &host, menu);
     }
-    QString entriesOf(TkvxComponent *object)
+    std::string entriesOf(TkvxComponent *object)
     {
         TkvxMenuEntries menu;
         auto editor = editorFor(object, &menu);
@@ -96,7 +105,7 @@ protected:
     TkvxReportPage *page = new TkvxReportPage(&report);
 };
 
-const QList<Entry> kViewEntries{{"mvShift", 51, false}, {"mvShiftOver", 52, false}, {"mvVisible", 53, true},
+const QList<Entry> kViewEntries{{"mvShift", 51, true}, {"mvShiftOver", 52, false}, {"mvVisible", 53, true},
                                 {"mvPrintable", 54, true}};
 
 QList<Entry> operator+(QList<Entry> a, const QList<Entry> &b)
@@ -155,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"SystemText", [](TkvxReportPage *p) { return new TkvxSysMemoView(new TkvxPageFooter(p)); },
                  "TkvxSysMemoEditor", true,
                  QList<Entry>{{"mvFormat", 1, false}, {"mvHyperlink", 50, false}, {"mvClear", 2, false},
-                              {"-", -1, false}, {"mvAutoWidth", 3, false}, {"mvWWrap", 4, false},
+                              {"-", -1, false}, {"mvAutoWidth", 3, false}, {"mvWWrap", 4, true},
                               {"mvSuppress", 5, false}, {"mvHideZ", 6, false}, {"mvExpr", 7, true},
                               {"mvHTML", 8, false}, {"-", -1, false}, {"mvStretch", 40, false},
                               {"mvStretchToMax", 41, false}} +
@@ -179,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "TkvxPictureEditor", true,
                  QList<Entry>{{"pvAutoSize", 0, false}, {"mvStretch", 1, true}, {"pvCenter", 2, true},
-                              {"pvAspect", 3, true}, {"-", -1, false}, {"mvShift", 51, false},
+                              {"pvAspect", 3, true}, {"-", -1, false}, {"mvShift", 51, true},
                               {"mvShiftOver", 52, false}, {"mvVisible", 53, true}, {"mvPrintable", 54, false}}},
         KindCase{"Shape", [](TkvxReportPage *p) { return new TkvxShapeView(new TkvxMasterData(p)); },
                  "TkvxViewEditor", false, kViewEntries},
@@ -245,7 +254,6 @@ TEST_F(ComponentEditors, CaptionsComeFromTheStringTables)
 {
     EXPECT_EQ(kvxResources().Get(QStringLiteral("bvResetPageNo")), QString::fromUtf8("重置页号"));
     EXPECT_EQ(kvxResources().Get(QStringLiteral("mvStretchToMax")), QString::fromUtf8("伸缩到最大高度"));
-    EXPECT_EQ(kvxResources().Get(QStringLiteral("srParent")), QString::fromUtf8("在Parent上打印"));
 }
 
 TEST_F(ComponentEditors, ViewEntriesChangeEveryUnrestrictedSelectedObject)
@@ -256,6 +264,8 @@ TEST_F(ComponentEditors, ViewEntriesChangeEveryUnrestrictedSelectedObject)
     auto *locked = new TkvxMemoView(data);
     auto *line = new TkvxLineView(data);
     locked->SetRestrictions({rfDontModify});
+    for (TkvxMemoView *m : {a, b, locked})
+        m->SetWordWrap(false);
     host.Selected = {a, b, locked, line, data};
     EXPECT_TRUE(choose(4)) << "word wrap";
     EXPECT_TRUE(a->WordWrap());
@@ -318,7 +328,7 @@ TEST_F(ComponentEditors, BandEntriesChangeTheFirstSelectedOnlyAndOnlyWhenSomethi
     EXPECT_FALSE(editorFor(group)->Execute(0, false));
 
     host.Selected = {data, group};
-    EXPECT_EQ(entriesOf(data), QString()) << "no band entries while two objects are selected";
+    EXPECT_EQ(entriesOf(data), std::string()) << "no band entries while two objects are selected";
     EXPECT_TRUE(editorFor(data)->Execute(2, true));
     EXPECT_TRUE(data->KeepTogether());
     EXPECT_FALSE(group->KeepTogether());

@@ -123,11 +123,12 @@ TEST_F(ComponentEditorsForm, DoubleClickOnASubreportShowsItsPageWithoutAChange)
     auto *sub = object<TkvxSubreport>("Sub");
     ws().SetTool(dtSelect);
     click(inside(sub));
+    const int before = snapshots();
     QTest::mouseDClick(vp(), Qt::LeftButton, Qt::NoModifier, inside(sub));
     QApplication::processEvents();
     EXPECT_EQ(form->Page(), subPage);
     EXPECT_FALSE(form->Modified());
-    EXPECT_EQ(form->UndoBuffer().UndoCount(), 0);
+    EXPECT_EQ(snapshots(), before);
 }
 
 TEST_F(ComponentEditorsForm, DoubleClickOnAPictureLoadsAFileAndUndoBringsTheOldOneBack)
@@ -149,6 +150,7 @@ TEST_F(ComponentEditorsForm, DoubleClickOnAPictureLoadsAFileAndUndoBringsTheOldO
     auto *logo = object<TkvxPictureView>("Logo");
     ws().SetTool(dtSelect);
     click(inside(logo));
+    const int before = snapshots();
 
     // Not a picture: a message and nothing changed.
     QTest::mouseDClick(vp(), Qt::LeftButton, Qt::NoModifier, inside(logo));
@@ -161,7 +163,7 @@ TEST_F(ComponentEditorsForm, DoubleClickOnAPictureLoadsAFileAndUndoBringsTheOldO
     QTest::mouseDClick(vp(), Qt::LeftButton, Qt::NoModifier, inside(logo));
     QApplication::processEvents();
     EXPECT_EQ(logo->Picture()->Size(), QSize(30, 20));
-    EXPECT_EQ(form->UndoBuffer().UndoCount(), 1);
+    EXPECT_EQ(snapshots(), before + 1);
     EXPECT_TRUE(form->Modified());
 
     form->Undo();
