@@ -15,7 +15,9 @@
 #include "model/kvxReportPage.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 
 QList<TkvxPersistent *> TkvxDesignerForm::EditorSelection() const
 {

@@ -9,6 +9,9 @@
 #include "model/kvxPictureView.h"
 #include "model/kvxSubreport.h"
 
+#include <QDialog>
+#include <QTimer>
+
 namespace {
 
 class ComponentEditorsForm : public DesignerForm
@@ -35,6 +38,9 @@ protected:
         auto *sub = new TkvxSubreport(data);
         sub->SetName(QStringLiteral("Sub"));
         sub->SetBounds(320, 60, 100, 40);
+        auto *group = new TkvxGroupHeader(page);
+        group->SetName(QStringLiteral("Group"));
+        group->SetBounds(0, 280, 600, 40);
         subPage = new TkvxReportPage(&report);
         subPage->SetName(QStringLiteral("Page2"));
         sub->SetPage(subPage);
@@ -171,6 +177,36 @@ TEST_F(ComponentEditorsForm, DoubleClickOnAPictureLoadsAFileAndUndoBringsTheOldO
     logo = object<TkvxPictureView>("Logo");
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->Picture()->Size(), QSize(8, 8)) << "the old picture is back";
+}
+
+TEST_F(ComponentEditorsForm, DoubleClickOnAGroupHeaderEditsItsConditionAsOneStep)
+{
+    open();
+    auto *group = object<TkvxGroupHeader>("Group");
+    ws().SetTool(dtSelect);
+    click(inside(group));
+    const int before = snapshots();
+    auto answerDialog = [](const QString &typed, bool confirm) {
+        QTimer::singleShot(0, [typed, confirm] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("ConditionE"));
+            ASSERT_TRUE(edit);
+            edit->setText(typed);
+            confirm ? dialog->accept() : dialog->reject();
+        });
+    };
+    answerDialog(QStringLiteral("[商品.类别]"), false);
+    QTest::mouseDClick(vp(), Qt::LeftButton, Qt::NoModifier, inside(group));
+    QApplication::processEvents();
+    EXPECT_TRUE(group->Condition().isEmpty()) << "cancelled";
+    EXPECT_EQ(snapshots(), before);
+
+    answerDialog(QStringLiteral("[商品.类别]"), true);
+    QTest::mouseDClick(vp(), Qt::LeftButton, Qt::NoModifier, inside(group));
+    QApplication::processEvents();
+    EXPECT_EQ(group->Condition(), QStringLiteral("[商品.类别]"));
+    EXPECT_EQ(snapshots(), before + 1);
 }
 
 } // namespace
