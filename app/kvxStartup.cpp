@@ -5,6 +5,7 @@
 #include "app/kvxQtPrinters.h"
 #include "drawing/kvxPaint.h"
 #include "resources/kvxRes.h"
+#include "designer/core/kvxComponentEditorsRegistration.h"
 #include "designer/core/kvxObjectRegistry.h"
 #include "designer/core/kvxPropRegistrations.h"
 #include "designer/core/kvxStartupInPlaceEditors.h"
@@ -36,6 +37,7 @@ void kvxRunStartupRegistrations()
     kvxAddBuiltinStringTable(2);   // 7. Property descriptions for the object inspector.
     // 8. Object tools, component editors, layout property editors, hidden properties.
     kvxRegisterObjectTools();
+    kvxRegisterComponentEditors();
     kvxRegisterHiddenProperties();
     kvxAddBuiltinStringTable(3);   // 9. Designer texts: menus, commands, hints, messages.
     kvxRegisterDesignerForm();   // 10. The designer form as the designer a report opens.

@@ -1,6 +1,9 @@
 #include "designer/core/kvxComponentEditor.h"
 
+#include "designer/core/kvxComponentEditorHost.h"
 #include "model/kvxComponent.h"
+#include "model/kvxCustomDesigner.h"
+#include "resources/kvxRes.h"
 
 TkvxComponentEditor::TkvxComponentEditor(TkvxComponent *component, TkvxCustomDesigner *designer,
                                          TkvxMenuEntries *menu)
@@ -14,8 +17,31 @@ TkvxMenuEntry *TkvxComponentEditor::AddMenuItem(const QString &caption, int tag,
 {
     if (!m_menu)
         return nullptr;
-    m_menu->append({caption, tag, checked, QImage()});
+    m_menu->append({caption, tag, checked, QImage(), QString()});
     return &m_menu->last();
+}
+
+void TkvxComponentEditor::AddEntry(const char *key, int tag, bool checked)
+{
+    if (TkvxMenuEntry *entry = AddMenuItem(kvxResources().Get(QLatin1String(key)), tag, checked))
+        entry->Name = QLatin1String(key);
+}
+
+void TkvxComponentEditor::AddSeparator()
+{
+    AddMenuItem(QStringLiteral("-"), -1, false);
+}
+
+TkvxComponentEditorHost *TkvxComponentEditor::Host() const
+{
+    return dynamic_cast<TkvxComponentEditorHost *>(m_designer);
+}
+
+QList<TkvxPersistent *> TkvxComponentEditor::Selection() const
+{
+    if (TkvxComponentEditorHost *host = Host())
+        return host->EditorSelection();
+    return {m_component};
 }
 
 void TkvxComponentEditorCollection::Register(const TkvxClassInfo *componentClass,

@@ -8,7 +8,9 @@
 #include <memory>
 
 class TkvxComponent;
+class TkvxComponentEditorHost;
 class TkvxCustomDesigner;
+class TkvxPersistent;
 struct TkvxClassInfo;
 
 // An entry a component editor adds to the context menu; a separator has the
@@ -18,6 +20,8 @@ struct TkvxMenuEntry {
     int Tag = 0;
     bool Checked = false;
     QImage Picture;
+    // The caption's key in the string tables; names the popup's entry.
+    QString Name;
 };
 using TkvxMenuEntries = QList<TkvxMenuEntry>;
 
@@ -42,6 +46,14 @@ public:
 protected:
     // Appends an entry to the menu (none without a menu) and returns it.
     TkvxMenuEntry *AddMenuItem(const QString &caption, int tag, bool checked);
+    // The same with the caption's key in the string tables; a separator.
+    void AddEntry(const char *key, int tag, bool checked);
+    void AddSeparator();
+    // The designer as the editors' dialogs and selection; none for a
+    // designer that offers neither.
+    TkvxComponentEditorHost *Host() const;
+    // The designer's selection; only the edited object without a host.
+    QList<TkvxPersistent *> Selection() const;
 
 private:
     TkvxComponent *m_component;

@@ -3,6 +3,7 @@
 
 #include "designer/core/kvxDesignerWorkspace.h"
 #include "designer/core/kvxPageTabs.h"
+#include "designer/core/kvxComponentEditorsRegistration.h"
 #include "designer/core/kvxPictureCache.h"
 #include "designer/core/kvxRecoveryStore.h"
 #include "designer/core/kvxSampleFormat.h"
@@ -56,6 +57,8 @@ TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
       m_pictureCache(std::make_unique<TkvxPictureCache>())
 {
     m_undo.SetPictureCache(m_pictureCache.get());
+    // A form made without the program's start-up still has its editors.
+    kvxRegisterComponentEditors();
     setObjectName(QStringLiteral("kvxDesignerForm"));
     createControls();
     createToolWindows();

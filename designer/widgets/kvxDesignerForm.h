@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/core/kvxComponentEditorHost.h"
 #include "designer/core/kvxDesignerSettings.h"
 #include "designer/core/kvxDesignerUnits.h"
 #include "designer/core/kvxFindReplace.h"
@@ -46,7 +47,7 @@ class TkvxSampleFormat;
 // with their toolbars, the tool windows and the status bar. Every change of
 // the report, whoever makes it, passes SetModified: one undo snapshot, the
 // modified flag, and a refresh of the views that did not make it.
-class TkvxDesignerForm : public QMainWindow, public TkvxCustomDesigner
+class TkvxDesignerForm : public QMainWindow, public TkvxCustomDesigner, public TkvxComponentEditorHost
 {
     Q_OBJECT
 public:
@@ -77,6 +78,15 @@ public:
     bool InternalIsPasteAvailable() override;
     void ShowInPanel(QObject *panel) override;
     void ShowAsWindow(bool modal) override;
+
+    // ---- What the component editors ask of the designer ----
+    QList<TkvxPersistent *> EditorSelection() const override;
+    bool EditPageSettingsOf(TkvxReportPage *page) override;
+    bool EditMemoText(TkvxCustomMemoView *memo) override;
+    bool EditSysMemoText(TkvxSysMemoView *memo) override;
+    bool EditPictureOf(TkvxPictureView *picture) override;
+    bool EditGroupOf(TkvxGroupHeader *band) override;
+    void ShowPage(TkvxPage *page) override;
 
     // Runs once when the designer opens: attaches the report and shows a page.
     void FormShow();
@@ -246,8 +256,11 @@ private:
     void restoreScrollPosition(int tab);
     void updatePageDimensions();
     void refreshPasteState();
-    // The page popup's entries of the text object selected first.
-    void refreshMemoEntries();
+    // The page popup's entries of the component editor of the object
+    // selected first.
+    void refreshEditorEntries();
+    // The memo dialog; true when the text or the data field changed.
+    bool memoDialog(TkvxCustomMemoView *memo, bool clearDataField);
     bool closeQuery();
     void scheduleRecovery();
     // Gives every picture of the report a number in the picture cache.
@@ -309,7 +322,7 @@ private:
     QString m_hostTitle;
     TkvxSearchState m_search;
     TkvxMemoEditorFonts m_memoFonts;
-    QList<QAction *> m_memoEntries;
+    QList<QAction *> m_editorEntries;
 };
 
 // Makes the designer form the designer that reports open.

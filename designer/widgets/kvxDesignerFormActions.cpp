@@ -244,15 +244,6 @@ void TkvxDesignerForm::DeleteSelection()
         kvxShowErrorMsg(refused);
 }
 
-void TkvxDesignerForm::EditSelectedObject()
-{
-    // Text objects have their memo editor; the other component editors
-    // arrive with the object inspector.
-    if (m_selection.Count() == 1)
-        if (auto *memo = kvxCast<TkvxCustomMemoView>(m_selection[0]))
-            EditMemo(memo);
-}
-
 void TkvxDesignerForm::RefreshCommandStates()
 {
     m_updatingControls = true;

@@ -1,14 +1,11 @@
-// Text objects on the designer form: the memo editor, the expression
-// question and the text object's entries in the page popup.
+// Text objects on the designer form: the memo editor and the expression
+// question.
 #include "designer/widgets/kvxDesignerForm.h"
 
-#include "designer/core/kvxMemoPopupEntries.h"
 #include "model/kvxMemoView.h"
 #include "resources/kvxRes.h"
 
-#include <QAction>
 #include <QInputDialog>
-#include <QMenu>
 
 QString TkvxDesignerForm::InsertExpression(const QString &expression)
 {
@@ -25,60 +22,27 @@ QString TkvxDesignerForm::InsertExpression(const QString &expression)
 
 void TkvxDesignerForm::EditMemo(TkvxCustomMemoView *memo)
 {
+    if (memoDialog(memo, true))
+        HandleModify(TkvxSender::Form);
+}
+
+bool TkvxDesignerForm::memoDialog(TkvxCustomMemoView *memo, bool clearDataField)
+{
     // An object that may not be changed has nothing to edit.
     if (!memo || memo->Restrictions().Contains(rfDontModify))
-        return;
+        return false;
     TkvxMemoEditorForm dialog(memo, m_memoFonts, this);
     dialog.InsertExpression = [this](const QString &expression) { return InsertExpression(expression); };
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return false;
     QString text = dialog.Text();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     // An untouched text is not written back, and OK alone is no change.
     const bool textChanged = text != memo->Text();
-    if (!textChanged && memo->DataField().isEmpty())
-        return;
+    const bool fieldChanged = clearDataField && !memo->DataField().isEmpty();
     if (textChanged)
         memo->SetText(text);
-    memo->SetDataField(QString());
-    HandleModify(TkvxSender::Form);
-}
-
-void TkvxDesignerForm::refreshMemoEntries()
-{
-    for (QAction *old : std::as_const(m_memoEntries))
-        delete old;
-    m_memoEntries.clear();
-    const auto *first = m_selection.Count() > 0 ? kvxCast<TkvxCustomMemoView>(m_selection[0]) : nullptr;
-    if (!first)
-        return;
-    // The object's entries go between the popup's first two separators.
-    QAction *before = nullptr;
-    int separators = 0;
-    for (QAction *a : m_pagePopup->actions()) {
-        if (a->isSeparator() && ++separators == 2) {
-            before = a;
-            break;
-        }
-    }
-    for (int tag : kvxMemoPopupTags()) {
-        QAction *entry = new QAction(m_pagePopup);
-        if (tag == 0) {
-            entry->setSeparator(true);
-        } else {
-            entry->setText(kvxResources().Get(QLatin1String(kvxMemoPopupCaption(tag))));
-            entry->setObjectName(QLatin1String(kvxMemoPopupCaption(tag)));
-            entry->setCheckable(kvxMemoPopupCheckable(tag));
-            entry->setChecked(kvxMemoPopupChecked(tag, first));
-            // The display format and hyperlink editors come later.
-            entry->setEnabled(tag != 1 && tag != 50);
-            const bool check = !kvxMemoPopupChecked(tag, first);
-            connect(entry, &QAction::triggered, this, [this, tag, check] {
-                if (kvxApplyMemoPopupEntry(tag, check, m_selection.List()))
-                    HandleModify(TkvxSender::Form);
-            });
-        }
-        m_pagePopup->insertAction(before, entry);
-        m_memoEntries.append(entry);
-    }
+    if (fieldChanged)
+        memo->SetDataField(QString());
+    return textChanged || fieldChanged;
 }

@@ -51,7 +51,7 @@ void TkvxDesignerForm::createPopups()
     connect(m_sameTypeOnPage, &QAction::triggered, this, [this] { SelectSameType(stPage); });
     connect(Command(QStringLiteral("SelectAllOfTypeCmd")), &QAction::triggered, this,
             [this] { SelectSameType(stParent); });
-    connect(m_pagePopup, &QMenu::aboutToShow, this, [this] { refreshMemoEntries(); });
+    connect(m_pagePopup, &QMenu::aboutToShow, this, [this] { refreshEditorEntries(); });
     m_surface->OnContextMenu = [this](const QPoint &globalPos) {
         // Not exec(): the surface is inside a mouse press and must see the
         // release that ends it.

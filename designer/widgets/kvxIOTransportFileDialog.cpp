@@ -33,6 +33,11 @@ void kvxSetFileDialogRunner(TkvxFileDialogRunner r)
     runner() = r ? std::move(r) : TkvxFileDialogRunner(runQtDialog);
 }
 
+QString kvxRunFileDialog(const TkvxFileDialogRequest &request)
+{
+    return runner()(request);
+}
+
 std::unique_ptr<TkvxCustomIOTransport> TkvxIOTransportFileDialog::CreateNoRegisterInstance() const
 {
     return std::make_unique<TkvxIOTransportFileDialog>(NoRegister{});

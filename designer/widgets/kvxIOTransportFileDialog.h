@@ -19,6 +19,8 @@ struct TkvxFileDialogRequest {
 // so that the transport can be used without a person at the screen.
 using TkvxFileDialogRunner = std::function<QString(const TkvxFileDialogRequest &request)>;
 void kvxSetFileDialogRunner(TkvxFileDialogRunner runner);
+// Runs the current dialog runner.
+QString kvxRunFileDialog(const TkvxFileDialogRequest &request);
 
 // Asks for the file with an open or save dialog, then reads or writes it as
 // the plain file transport does.
