@@ -262,6 +262,8 @@ private:
     // The memo dialog; true when the text or the data field changed.
     bool memoDialog(TkvxCustomMemoView *memo, bool clearDataField);
     bool closeQuery();
+    // After an undo or redo: the views of the restored report.
+    void showHistoryStep(int pageIndex, int scrollX, int scrollY, bool restored, const char *failure);
     void scheduleRecovery();
     // Gives every picture of the report a number in the picture cache.
     void cacheReportPictures();

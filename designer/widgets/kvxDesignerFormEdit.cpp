@@ -143,14 +143,7 @@ void TkvxDesignerForm::Undo()
     const bool restored = m_undo.GetUndo(m_report);
     if (!restored)
         m_undo.DropLastRedo();
-    ReloadPages(index);
-    m_surface->horizontalScrollBar()->setValue(scroll.Horizontal);
-    m_surface->verticalScrollBar()->setValue(scroll.Vertical);
-    m_modified = m_undo.DiffersFromSaved();
-    m_report->SetModified(m_modified);
-    RefreshCommandStates();
-    if (!restored)
-        kvxShowErrorMsg(kvxResources().Get(QStringLiteral("dsCantUndo")));
+    showHistoryStep(index, scroll.Horizontal, scroll.Vertical, restored, "dsCantUndo");
 }
 
 void TkvxDesignerForm::Redo()
@@ -166,14 +159,21 @@ void TkvxDesignerForm::Redo()
     const bool restored = m_undo.GetRedo(m_report);
     if (restored)
         m_undo.AddUndo(m_report);
-    ReloadPages(index);
-    m_surface->horizontalScrollBar()->setValue(scroll.Horizontal);
-    m_surface->verticalScrollBar()->setValue(scroll.Vertical);
+    showHistoryStep(index, scroll.Horizontal, scroll.Vertical, restored, "dsCantRedo");
+}
+
+void TkvxDesignerForm::showHistoryStep(int pageIndex, int scrollX, int scrollY, bool restored, const char *failure)
+{
+    // The page and the scroll position that were shown come back; the
+    // modified flag says whether the state is the saved one.
+    ReloadPages(pageIndex);
+    m_surface->horizontalScrollBar()->setValue(scrollX);
+    m_surface->verticalScrollBar()->setValue(scrollY);
     m_modified = m_undo.DiffersFromSaved();
     m_report->SetModified(m_modified);
     RefreshCommandStates();
     if (!restored)
-        kvxShowErrorMsg(kvxResources().Get(QStringLiteral("dsCantRedo")));
+        kvxShowErrorMsg(kvxResources().Get(QString::fromLatin1(failure)));
 }
 
 // ---- The clipboard ----
