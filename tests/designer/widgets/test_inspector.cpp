@@ -187,6 +187,43 @@ TEST_F(Inspector, SeveralObjectsShareRowsAndOneValueReachesAllInOneStep)
     EXPECT_FALSE(form->InspectorLock());
 }
 
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+TEST_F(Inspector, OneValueForEveryTextObjectIsOneStepAndOneRepaint)
+{
+    QList<TkvxComponent *> all;
+    for (TkvxMemoView *m : memos())
+        all.append(m);
+    ASSERT_GT(all.size(), 10);
+    select(all);
+    form->SetUnits(duPixels);
+    QApplication::processEvents();
+    const int steps = form->UndoBuffer().UndoCount();
+    PaintCounter counter;
+    vp()->installEventFilter(&counter);
+    type(QStringLiteral("Height"), QStringLiteral("19"));
+    press(Qt::Key_Return);
+    QApplication::processEvents();
+    vp()->removeEventFilter(&counter);
+    for (TkvxComponent *c : all)
+        EXPECT_EQ(c->Height(), 19) << c->Name().toStdString();
+    EXPECT_EQ(form->UndoBuffer().UndoCount(), steps + 1);
+    EXPECT_EQ(counter.Paints, 1) << "the surface is painted once for the whole change";
+}
+
 TEST_F(Inspector, ABooleanFlipsByClickWithoutMovingTheCurrentRow)
 {
     select({shopName});
