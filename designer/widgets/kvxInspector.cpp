@@ -445,6 +445,16 @@ void TkvxObjectInspector::rowsResized()
     placeEditControls();
 }
 
+void TkvxObjectInspector::SetColor(const QColor &color)
+{
+    m_color = color;
+    QPalette palette = m_objectsCB->palette();
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Button, color);
+    m_objectsCB->setPalette(palette);
+    m_rows->viewport()->update();
+}
+
 void TkvxObjectInspector::SetSplitterPos(int value)
 {
     m_splitterPos = value;

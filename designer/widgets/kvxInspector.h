@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -55,6 +56,10 @@ public:
     // "Form5.TkvxObjectInspector"; values out of reach fall back to the defaults.
     void SaveState(QSettings &settings) const;
     void RestoreState(const QSettings &settings);
+    // The background of the rows and of the object combo (the designer's
+    // colour for its tool windows).
+    void SetColor(const QColor &color);
+    QColor Color() const { return m_color; }
     void DisableUpdate() { m_disableUpdate = true; }
     void EnableUpdate();
     bool UpdateDisabled() const { return m_disableUpdate; }
@@ -125,6 +130,7 @@ private:
     int m_itemIndex = -1;
     QString m_lastPosition;
     int m_rowHeight = 16;
+    QColor m_color = Qt::white;
     int m_splitterPos = 100;
     bool m_splitterPlaced = false;
     bool m_down = false;

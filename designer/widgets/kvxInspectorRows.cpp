@@ -124,7 +124,7 @@ void TkvxInspectorRows::resizeEvent(QResizeEvent *event)
 void TkvxObjectInspector::paintRows(QPainter &painter, int scroll)
 {
     QWidget *viewport = m_rows->viewport();
-    painter.fillRect(viewport->rect(), Qt::white);
+    painter.fillRect(viewport->rect(), m_color);
     if (m_disableUpdate || !m_list)
         return;
     painter.translate(0, -scroll);

@@ -224,6 +224,25 @@ TEST_F(Inspector, OneValueForEveryTextObjectIsOneStepAndOneRepaint)
     EXPECT_EQ(counter.Paints, 1) << "the surface is painted once for the whole change";
 }
 
+TEST_F(Inspector, TheToolWindowColourFillsTheRowsAndF11FromInsideHidesIt)
+{
+    select({shopName});
+    insp->SetColor(QColor(0xE0, 0xF0, 0xFF));
+    QApplication::processEvents();
+    const QImage rows = insp->RowsViewport()->grab().toImage();
+    // Below the last row only the background shows.
+    EXPECT_EQ(rows.pixelColor(rows.width() - 2, rows.height() - 2), QColor(0xE0, 0xF0, 0xFF));
+    EXPECT_EQ(insp->ObjectsCombo()->palette().color(QPalette::Base), QColor(0xE0, 0xF0, 0xFF));
+
+    // The inspector's own shortcut, pressed while typing in it, closes it.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    insp->SetItemIndex(rowOf(QStringLiteral("Left")));
+    insp->EditField()->setFocus();
+    QTest::keyClick(insp->EditField(), Qt::Key_F11);
+    EXPECT_FALSE(form->InspectorDock()->isVisible());
+}
+
 TEST_F(Inspector, ABooleanFlipsByClickWithoutMovingTheCurrentRow)
 {
     select({shopName});
