@@ -7,8 +7,8 @@
 #include "model/kvxMemoView.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
+#include "model/kvxStreamBytes.h"
 
-#include <QBuffer>
 #include <QPainter>
 
 #include <cmath>
@@ -42,15 +42,7 @@ void collectMemos(const TkvxComponent &object, QList<TkvxCustomMemoView *> *memo
 TkvxPreparedReport::TkvxPreparedReport(TkvxReport &report, const QDateTime &now)
     : m_copy(std::make_unique<TkvxReport>()), m_now(now)
 {
-    QByteArray bytes;
-    {
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        report.SaveToStream(&out);
-    }
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    m_copy->LoadFromStream(&in);
+    kvxLoadFromBytes(m_copy.get(), kvxSaveToBytes(&report));
 
     for (int i = 0; i < m_copy->PagesCount(); ++i) {
         auto source = kvxCast<TkvxReportPage>(m_copy->Pages(i));

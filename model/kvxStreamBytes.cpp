@@ -1,6 +1,7 @@
 #include "model/kvxStreamBytes.h"
 
 #include "model/kvxComponent.h"
+#include "model/kvxReport.h"
 
 #include <QBuffer>
 
@@ -18,4 +19,22 @@ void kvxLoadFromBytes(TkvxComponent *component, const QByteArray &bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     component->LoadFromStream(&buffer);
+}
+
+void kvxReloadFromBytes(TkvxComponent *component, const QByteArray &bytes)
+{
+    struct Reloading {
+        TkvxReport *Report;
+        explicit Reloading(TkvxComponent *c) : Report(kvxCast<TkvxReport>(c))
+        {
+            if (Report)
+                Report->SetReloading(true);
+        }
+        ~Reloading()
+        {
+            if (Report)
+                Report->SetReloading(false);
+        }
+    } reloading(component);
+    kvxLoadFromBytes(component, bytes);
 }

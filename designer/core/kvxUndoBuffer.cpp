@@ -4,9 +4,11 @@
 #include "model/kvxComponent.h"
 #include "model/kvxPictureView.h"
 #include "model/kvxReport.h"
+#include "model/kvxStreamBytes.h"
 
-#include <QBuffer>
 #include <QHash>
+
+#include <optional>
 
 namespace {
 
@@ -36,25 +38,6 @@ private:
     QList<TkvxPictureView *> m_views;
 };
 
-// The report knows it is being read again while a snapshot loads.
-class ReloadingScope
-{
-public:
-    explicit ReloadingScope(TkvxComponent *component) : m_report(kvxCast<TkvxReport>(component))
-    {
-        if (m_report)
-            m_report->SetReloading(true);
-    }
-    ~ReloadingScope()
-    {
-        if (m_report)
-            m_report->SetReloading(false);
-    }
-
-private:
-    TkvxReport *m_report;
-};
-
 // Speed over size: a snapshot is taken on every change.
 constexpr int kCompression = 1;
 
@@ -69,16 +52,12 @@ TkvxUndoBuffer::Entry TkvxUndoBuffer::snapshot(TkvxComponent *component) const
 {
     QByteArray bytes;
     if (component) {
-        if (m_pictureCache)
-            m_pictureCache->EnsurePictures(component);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
+        std::optional<PicturesAsNumbers> numbers;
         if (m_pictureCache) {
-            PicturesAsNumbers numbers(component);
-            component->SaveToStream(&buffer, true, false);
-        } else {
-            component->SaveToStream(&buffer, true, false);
+            m_pictureCache->EnsurePictures(component);
+            numbers.emplace(component);
         }
+        bytes = kvxSaveToBytes(component);
     }
     Entry entry;
     entry.Hash = qHash(QByteArrayView(bytes), 0);
@@ -91,12 +70,8 @@ bool TkvxUndoBuffer::load(TkvxComponent *component, const QByteArray &text) cons
 {
     if (text.isEmpty())
         return false;
-    QBuffer buffer;
-    buffer.setData(text);
-    buffer.open(QIODevice::ReadOnly);
     try {
-        ReloadingScope reloading(component);
-        component->LoadFromStream(&buffer);
+        kvxReloadFromBytes(component, text);
     } catch (const std::exception &) {
         return false;
     }

@@ -265,6 +265,8 @@ private:
     // After an undo or redo: the views of the restored report.
     void showHistoryStep(int pageIndex, int scrollX, int scrollY, bool restored, const char *failure);
     void scheduleRecovery();
+    // Reads the report back from bytes it was saved to, under that file name.
+    void putReportBack(const QByteArray &bytes, const QString &fileName);
     // Gives every picture of the report a number in the picture cache.
     void cacheReportPictures();
     void dropRecovery();

@@ -13,11 +13,11 @@
 #include "model/kvxPage.h"
 #include "model/kvxReport.h"
 #include "model/kvxReportOptions.h"
+#include "model/kvxStreamBytes.h"
 #include "model/kvxStrings.h"
 #include "resources/kvxRes.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
@@ -138,6 +138,12 @@ void TkvxDesignerForm::StoreState()
     m_inspector->SaveState(*ini);
 }
 
+void TkvxDesignerForm::putReportBack(const QByteArray &bytes, const QString &fileName)
+{
+    kvxReloadFromBytes(m_report, bytes);
+    m_report->SetFileName(fileName);
+}
+
 void TkvxDesignerForm::PreviewReport()
 {
     if (!m_report || !CheckOp(drDontPreviewReport))
@@ -185,12 +191,7 @@ bool TkvxDesignerForm::LoadFile(const QString &fileName)
     // broken file), the page shown and the undo history.
     const int pageIndex = int(m_report->Objects().indexOf(m_page));
     const QString previousName = m_report->FileName();
-    QByteArray previous;
-    {
-        QBuffer buffer(&previous);
-        buffer.open(QIODevice::WriteOnly);
-        m_report->SaveToStream(&buffer);
-    }
+    const QByteArray previous = kvxSaveToBytes(m_report);
     bool loaded = false;
     {
         SilentModeScope silent(m_report);
@@ -201,12 +202,7 @@ bool TkvxDesignerForm::LoadFile(const QString &fileName)
             // Unless the loader has told its own, the designer says which file.
             if (result.Message.isEmpty())
                 kvxShowErrorMsg(kvxResources().Get(QStringLiteral("dsCantLoad")) + QStringLiteral(": ") + fileName);
-            QBuffer buffer(&previous);
-            buffer.open(QIODevice::ReadOnly);
-            m_report->SetReloading(true);
-            m_report->LoadFromStream(&buffer);
-            m_report->SetReloading(false);
-            m_report->SetFileName(previousName);
+            putReportBack(previous, previousName);
             // The pictures came back as new objects; the numbers the undo
             // history uses stay valid, these get numbers of their own.
             cacheReportPictures();

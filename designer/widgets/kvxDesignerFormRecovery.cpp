@@ -6,9 +6,9 @@
 #include "designer/core/kvxRecoveryStore.h"
 #include "designer/widgets/kvxMessages.h"
 #include "model/kvxReport.h"
+#include "model/kvxStreamBytes.h"
 #include "resources/kvxRes.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
@@ -46,14 +46,8 @@ bool TkvxDesignerForm::WriteRecovery()
 {
     if (!m_recovery || !m_report || !m_modified)
         return false;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        m_report->SaveToStream(&buffer);
-    }
     m_recoveryClock.restart();
-    return m_recovery->Write(m_report->FileName(), bytes);
+    return m_recovery->Write(m_report->FileName(), kvxSaveToBytes(m_report));
 }
 
 void TkvxDesignerForm::dropRecovery()
@@ -83,12 +77,7 @@ bool TkvxDesignerForm::OfferRecovery()
         if (!saveGuard())
             return false;
         Lock();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        m_report->SetReloading(true);
-        m_report->LoadFromStream(&buffer);
-        m_report->SetReloading(false);
-        m_report->SetFileName(entry.TemplateFile);
+        putReportBack(bytes, entry.TemplateFile);
         ReloadReport();
         // Restored work is unsaved work: closing asks, Save writes it back.
         m_undo.ForgetSaved();

@@ -12,6 +12,8 @@
 #include "model/kvxReport.h"
 #include "model/kvxReportPage.h"
 
+#include "model/kvxStreamBytes.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -28,11 +30,7 @@ inline QByteArray pngBytes(QRgb color, int size = 4)
 
 inline QByteArray templateText(TkvxReport &report)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    report.SaveToStream(&buffer);
-    return bytes;
+    return kvxSaveToBytes(&report);
 }
 
 struct UndoTestReport {

@@ -3,9 +3,9 @@
 #include "drawing/kvxPaint.h"
 #include "model/kvxRegistration.h"
 #include "model/kvxReport.h"
+#include "model/kvxStreamBytes.h"
 #include "resources/kvxRes.h"
 
-#include <QBuffer>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 
@@ -29,9 +29,5 @@ inline void kvxPrepareSurfaceTests()
 // The template as its file would hold it, to see that something kept it.
 inline QByteArray saved(TkvxReport &report)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    report.SaveToStream(&buffer);
-    return bytes;
+    return kvxSaveToBytes(&report);
 }
