@@ -2,6 +2,7 @@
 // an edit; the next designer offers the work back.
 
 #include "designer_form_fixture.h"
+#include "tests/common/test_home.h"
 
 #include "designer/core/kvxRecoveryStore.h"
 
@@ -131,9 +132,7 @@ TEST_F(Recovery, NoDiscardsTheWorkAndKeepsWhatIsOpen)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir data;
-    qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (data.path() + QStringLiteral("/data")).toLocal8Bit());
+    const TkvxTestHome home;
     QApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--crashing-designer") == 0)
         return runCrashingDesigner(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
