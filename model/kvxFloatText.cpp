@@ -5,18 +5,86 @@
 #include <charconv>
 #include <cmath>
 
+namespace {
+
+int latinChars(const char *from, const char *to, char16_t *out)
+{
+    int n = 0;
+    for (const char *p = from; p < to; ++p)
+        out[n++] = char16_t(*p);
+    return n;
+}
+
+// Values with a few decimals, as nearly all sizes and positions are: when the
+// value is the double nearest to m / 10^k with m of at most 15 digits, that
+// decimal is also its rounding to 15 significant digits, and its digits are
+// those of m. Answers 0 for other values.
+int shortDecimalChars(double value, char16_t sep, char16_t *out)
+{
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double a = std::fabs(value);
+    if (a < 0.00001 || a >= 1e9)
+        return 0;
+    for (int k = 1; k <= 6; ++k) {
+        qint64 m = std::llround(a * kScale[k]);
+        if (double(m) / kScale[k] != a)
+            continue;
+        int decimals = k;
+        while (decimals > 0 && m % 10 == 0) {
+            m /= 10;
+            --decimals;
+        }
+        char digits[24];
+        const int count = int(std::to_chars(digits, digits + sizeof digits, m).ptr - digits);
+        int n = 0;
+        if (value < 0)
+            out[n++] = u'-';
+        const int whole = count - decimals;
+        if (whole <= 0) {
+            out[n++] = u'0';
+            out[n++] = sep;
+            for (int i = whole; i < 0; ++i)
+                out[n++] = u'0';
+            return n + latinChars(digits, digits + count, out + n);
+        }
+        n += latinChars(digits, digits + whole, out + n);
+        if (decimals > 0) {
+            out[n++] = sep;
+            n += latinChars(digits + whole, digits + count, out + n);
+        }
+        return n;
+    }
+    return 0;
+}
+
+} // namespace
+
 QString kvxFloatToStr(double value, QChar sep)
 {
+    char16_t out[kvxFloatCharsMax];
+    const int n = kvxFloatChars(value, sep.unicode(), out);
+    return QString(reinterpret_cast<const QChar *>(out), n);
+}
+
+int kvxFloatChars(double value, char16_t sep, char16_t *out)
+{
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return latinChars("NAN", "NAN" + 3, out);
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    if (value == 0)
-        return QStringLiteral("0");
+        return value < 0 ? latinChars("-INF", "-INF" + 4, out) : latinChars("INF", "INF" + 3, out);
+    if (value == 0) {
+        out[0] = u'0';
+        return 1;
+    }
     // Whole numbers, most coordinates, have at most 15 digits below this and
     // come out as plain digits; the digits need no formatting and stripping.
-    if (std::fabs(value) < 1e15 && value == std::trunc(value))
-        return QString::number(qint64(value));
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char whole[24];
+        const auto end = std::to_chars(whole, whole + sizeof whole, qint64(value)).ptr;
+        return latinChars(whole, end, out);
+    }
+    if (const int n = shortDecimalChars(value, sep, out))
+        return n;
     // 15 significant digits, rounded as printf's "%.14e" rounds them, laid out
     // in place: this runs for every fractional value a template holds.
     char sci[40];
@@ -35,14 +103,13 @@ QString kvxFloatToStr(double value, QChar sep)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    char16_t out[64];
     int n = 0;
     if (negative)
         out[n++] = u'-';
     if (std::fabs(value) < 0.00001 || exponent >= 15) {
         out[n++] = char16_t(digits[0]);
         if (count > 1) {
-            out[n++] = sep.unicode();
+            out[n++] = sep;
             for (int i = 1; i < count; ++i)
                 out[n++] = char16_t(digits[i]);
         }
@@ -55,7 +122,7 @@ QString kvxFloatToStr(double value, QChar sep)
             out[n++] = char16_t(*q);
     } else if (exponent < 0) {
         out[n++] = u'0';
-        out[n++] = sep.unicode();
+        out[n++] = sep;
         for (int i = 0; i < -exponent - 1; ++i)
             out[n++] = u'0';
         for (int i = 0; i < count; ++i)
@@ -63,11 +130,11 @@ QString kvxFloatToStr(double value, QChar sep)
     } else {
         for (int i = 0; i < count || i <= exponent; ++i) {
             if (i == exponent + 1)
-                out[n++] = sep.unicode();
+                out[n++] = sep;
             out[n++] = i < count ? char16_t(digits[i]) : u'0';
         }
     }
-    return QString(reinterpret_cast<const QChar *>(out), n);
+    return n;
 }
 
 QChar kvxDecimalSeparator()

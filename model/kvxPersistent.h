@@ -55,6 +55,17 @@ using TkvxGetter = std::function<QVariant(const TkvxPersistent *)>;
 using TkvxSetter = std::function<void(TkvxPersistent *, const QVariant &)>;
 using TkvxStoredFn = std::function<bool(const TkvxPersistent *)>;
 
+// A value in its kind's form without the QVariant around it: the writer reads
+// every stored value of every object for each undo snapshot. Only the member
+// of the property's kind is filled (ordinal kinds and sets in Ordinal).
+struct TkvxRawValue {
+    qint64 Ordinal = 0;
+    double Float = 0;
+    QString String;
+    TkvxPersistent *Object = nullptr;
+};
+using TkvxRawGetter = std::function<void(const TkvxPersistent *, TkvxRawValue &)>;
+
 enum TkvxPropFlag {
     pfReadOnly = 1,       // the value path and the inspector do not write it
     pfHidden = 2,         // not shown in the object inspector
@@ -75,6 +86,9 @@ struct TkvxPropInfo {
     bool StoredNever = false;
     TkvxStoredFn Stored;             // empty: stored
     TkvxGetter Get;
+    // The same value as Get without a QVariant; set by the property builder
+    // for every kind but Variant, empty for properties declared by hand.
+    TkvxRawGetter GetRaw;
     TkvxSetter Set;                  // empty: the property cannot be set
     // Declared in a class only to add flags to the inherited property of
     // that name (kvxAmendProp).

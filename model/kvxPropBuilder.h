@@ -164,6 +164,7 @@ private:
         p.Name = QString::fromLatin1(name);
         p.Type = S::StaticClassInfo()->AsType();
         p.Get = [get](const TkvxPersistent *o) { return kvxObjectValue((static_cast<const T *>(o)->*get)()); };
+        p.GetRaw = [get](const TkvxPersistent *o, TkvxRawValue &v) { v.Object = (static_cast<const T *>(o)->*get)(); };
         return p;
     }
 
@@ -195,22 +196,26 @@ private:
                 p.Type = kvxTypeInteger();
             p.Default = defaultOf(name, def, QMetaType::LongLong);
             p.Get = [g, self](const TkvxPersistent *o) { return QVariant(qint64(g(self(o)))); };
+            p.GetRaw = [g, self](const TkvxPersistent *o, TkvxRawValue &v) { v.Ordinal = qint64(g(self(o))); };
             p.Set = [s, mut](TkvxPersistent *o, const QVariant &v) { s(mut(o), static_cast<V>(v.toLongLong())); };
         } else if constexpr (kvxIsSet<V>::value) {
             p.Type = TkvxSetTraits<typename kvxIsSet<V>::Element>::Type();
             p.Default = defaultOf(name, def, QMetaType::LongLong);
             p.Get = [g, self](const TkvxPersistent *o) { return QVariant(qint64(g(self(o)).Bits())); };
+            p.GetRaw = [g, self](const TkvxPersistent *o, TkvxRawValue &v) { v.Ordinal = qint64(g(self(o)).Bits()); };
             p.Set = [s, mut](TkvxPersistent *o, const QVariant &v) { s(mut(o), V::FromBits(quint32(v.toLongLong()))); };
         } else if constexpr (std::is_floating_point_v<V>) {
             p.Type = kvxTypeExtended();
             p.Default = defaultOf(name, def, QMetaType::Double);
             p.Get = [g, self](const TkvxPersistent *o) { return QVariant(double(g(self(o)))); };
+            p.GetRaw = [g, self](const TkvxPersistent *o, TkvxRawValue &v) { v.Float = double(g(self(o))); };
             p.Set = [s, mut](TkvxPersistent *o, const QVariant &v) { s(mut(o), V(v.toDouble())); };
         } else if constexpr (std::is_same_v<V, QString>) {
             p.Type = kvxTypeString();
             // An empty string is the default unless another is declared.
             p.Default = def.Value().isValid() ? defaultOf(name, def, QMetaType::QString) : QVariant(QString());
             p.Get = [g, self](const TkvxPersistent *o) { return QVariant(g(self(o))); };
+            p.GetRaw = [g, self](const TkvxPersistent *o, TkvxRawValue &v) { v.String = g(self(o)); };
             p.Set = [s, mut](TkvxPersistent *o, const QVariant &v) { s(mut(o), v.toString()); };
         } else if constexpr (std::is_same_v<V, QVariant>) {
             p.Type = kvxTypeVariant();

@@ -3,6 +3,7 @@
 #include "resources/kvxRes.h"
 #include "model/kvxFloatText.h"
 #include "model/kvxPropData.h"
+#include "format/kvxTextBuffer.h"
 #include "format/kvxXML.h"
 #include "model/kvxClassRegistry.h"
 #include "model/kvxCollections.h"
@@ -16,6 +17,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <zlib.h>
 
 namespace {
@@ -33,15 +35,21 @@ QString joinedText(const TkvxStrings *strings)
 }
 
 // Numbers go straight into the text, without a QString of their own each.
-void appendOrdinal(QString &out, const TkvxTypeInfo *type, qint64 value)
+void appendOrdinal(TkvxTextBuffer &out, const TkvxTypeInfo *type, qint64 value)
 {
     if (type->Kind == TkvxTypeKind::Enumeration && value >= 0 && value < type->Names.size()) {
-        out += type->Names.at(int(value));
+        out.append(type->Names.at(int(value)));
         return;
     }
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out += QLatin1StringView(digits, end - digits);
+    out.append(QLatin1StringView(digits, end - digits));
+}
+
+// Text values as attribute text; most need no encoding and are copied as they are.
+void appendEncoded(TkvxTextBuffer &out, const QString &text)
+{
+    out.append(EncodeXMLText(text));
 }
 
 QString textValue(const QVariant &v)
@@ -103,36 +111,68 @@ TkvxPersistent *objectOf(const QVariant &v)
     return *static_cast<TkvxPersistent *const *>(v.constData());
 }
 
-// Values of one property, compared the way writing decides.
-bool sameValue(const TkvxPropInfo *prop, const QVariant &a, const QVariant &b)
+// A property's value, read without a QVariant where the property has a direct
+// reader. Not for Variant properties.
+void readRaw(const TkvxPropInfo *prop, const TkvxPersistent *obj, TkvxRawValue &out)
 {
+    if (prop->GetRaw) {
+        prop->GetRaw(obj, out);
+        return;
+    }
+    const QVariant v = prop->Get(obj);
     switch (prop->Kind()) {
     case TkvxTypeKind::Float:
-        return std::fabs(floatOf(a) - floatOf(b)) < floatTolerance;
+        out.Float = floatOf(v);
+        break;
     case TkvxTypeKind::String:
-        return stringOf(a) == stringOf(b);
-    case TkvxTypeKind::Variant:
-        return a == b;
+        out.String = stringOf(v);
+        break;
+    case TkvxTypeKind::Class:
+        out.Object = objectOf(v);
+        break;
     default:
-        return ordinalOf(a) == ordinalOf(b);
+        out.Ordinal = ordinalOf(v);
+        break;
+    }
+}
+
+// Values of one property, compared the way writing decides.
+bool sameRaw(TkvxTypeKind kind, const TkvxRawValue &a, const TkvxRawValue &b)
+{
+    switch (kind) {
+    case TkvxTypeKind::Float:
+        return std::fabs(a.Float - b.Float) < floatTolerance;
+    case TkvxTypeKind::String:
+        return a.String == b.String;
+    default:
+        return a.Ordinal == b.Ordinal;
     }
 }
 
 // Without an ancestor a value is left out only when it is the default.
-bool sameAsDefault(const TkvxPropInfo *prop, const QVariant &v)
+bool sameAsDefault(const TkvxPropInfo *prop, const TkvxRawValue &v)
 {
-    return prop->HasDefault && sameValue(prop, v, prop->Default);
+    if (!prop->HasDefault)
+        return false;
+    switch (prop->Kind()) {
+    case TkvxTypeKind::Float:
+        return std::fabs(v.Float - floatOf(prop->Default)) < floatTolerance;
+    case TkvxTypeKind::String:
+        return v.String == stringOf(prop->Default);
+    default:
+        return v.Ordinal == ordinalOf(prop->Default);
+    }
 }
 
 // One attribute, name="value", with its leading space and the sub-object prefix.
-void putAttribute(QString &out, const QString &prefix, const QString &name, const QString &value)
+void putAttribute(TkvxTextBuffer &out, QStringView prefix, const QString &name, const QString &value)
 {
-    out += QLatin1Char(' ');
-    out += prefix;
-    out += name;
-    out += QLatin1String("=\"");
-    out += value;
-    out += QLatin1Char('"');
+    out.append(u' ');
+    out.append(prefix);
+    out.append(name);
+    out.append("=\"");
+    out.append(value);
+    out.append(u'"');
 }
 
 quint32 crc32Of(const QByteArray &bytes)
@@ -192,31 +232,35 @@ QChar TkvxXMLSerializer::decimalSeparator()
     return m_decimalSeparator;
 }
 
-void TkvxXMLSerializer::appendValue(QString &out, const TkvxPropInfo *prop, const QVariant &v)
+void TkvxXMLSerializer::appendValue(TkvxTextBuffer &out, const TkvxPropInfo *prop, const TkvxRawValue &v)
 {
     switch (prop->Kind()) {
     case TkvxTypeKind::Float:
-        out += kvxFloatToStr(floatOf(v), decimalSeparator());
+        out.commit(kvxFloatChars(v.Float, decimalSeparator().unicode(), out.tail(kvxFloatCharsMax)));
         break;
     case TkvxTypeKind::String:
-        out += EncodeXMLText(stringOf(v));
-        break;
-    case TkvxTypeKind::Variant:
-        out += EncodeXMLText(textValue(v));
+        appendEncoded(out, v.String);
         break;
     default:
-        appendOrdinal(out, prop->Type, ordinalOf(v));
+        appendOrdinal(out, prop->Type, v.Ordinal);
         break;
     }
 }
 
-void TkvxXMLSerializer::writeObjectProp(QString &out, const QString &prefix, TkvxPersistent *obj,
+void TkvxXMLSerializer::writeObjectProp(TkvxTextBuffer &out, QStringView prefix, TkvxPersistent *obj,
                                         const TkvxPropInfo *prop, TkvxPersistent *ancestor,
                                         const TkvxPropInfo *ancProp)
 {
     auto put = [&](const QString &name, const QString &value) { putAttribute(out, prefix, name, value); };
-    TkvxPersistent *value = objectOf(prop->Get(obj));
-    TkvxPersistent *ancValue = ancProp ? objectOf(ancProp->Get(ancestor)) : nullptr;
+    TkvxRawValue raw;
+    readRaw(prop, obj, raw);
+    TkvxPersistent *value = raw.Object;
+    TkvxPersistent *ancValue = nullptr;
+    if (ancProp) {
+        TkvxRawValue ancRaw;
+        readRaw(ancProp, ancestor, ancRaw);
+        ancValue = ancRaw.Object;
+    }
     if (prop->IsReference()) {
         const QString name = value ? referenceName(static_cast<TkvxComponent *>(value)) : QString();
         const QString ancName = ancValue ? static_cast<TkvxComponent *>(ancValue)->Name() : QString();
@@ -231,18 +275,37 @@ void TkvxXMLSerializer::writeObjectProp(QString &out, const QString &prefix, Tkv
         if (!ancValue || text != joinedText(static_cast<TkvxStrings *>(ancValue)))
             put(prop->Name + QLatin1String(".Text"), EncodeXMLText(text));
     } else if (value && !(value->ClassInfo()->Flags & cfWideStrings)) {
-        appendObjXML(out, value, prefix + prop->Name + QLatin1Char('.'), ancValue);
+        // Sub-object prefixes ("Frame.LeftLine.") nest a few levels deep:
+        // built on the stack rather than as a string per sub-object.
+        QString longPrefix;
+        char16_t shortPrefix[96];
+        const QStringView name(prop->Name);
+        const qsizetype length = prefix.size() + name.size() + 1;
+        char16_t *p = shortPrefix;
+        if (length > qsizetype(std::size(shortPrefix))) {
+            longPrefix.resize(length);
+            p = reinterpret_cast<char16_t *>(longPrefix.data());
+        }
+        for (qsizetype i = 0; i < prefix.size(); ++i)
+            p[i] = prefix.utf16()[i];
+        for (qsizetype i = 0; i < name.size(); ++i)
+            p[prefix.size() + i] = name.utf16()[i];
+        p[length - 1] = u'.';
+        appendObjXML(out, value, QStringView(p, length), ancValue);
     }
 }
 
 QString TkvxXMLSerializer::ObjToXML(TkvxPersistent *obj, const QString &prefix, TkvxPersistent *ancestor)
 {
     QString out;
-    appendObjXML(out, obj, prefix, ancestor);
+    {
+        TkvxTextBuffer buffer(out);
+        appendObjXML(buffer, obj, prefix, ancestor);
+    }
     return out;
 }
 
-void TkvxXMLSerializer::appendObjXML(QString &out, TkvxPersistent *obj, const QString &prefix,
+void TkvxXMLSerializer::appendObjXML(TkvxTextBuffer &out, TkvxPersistent *obj, QStringView prefix,
                                      TkvxPersistent *ancestor)
 {
     if (!obj)
@@ -261,7 +324,7 @@ void TkvxXMLSerializer::appendObjXML(QString &out, TkvxPersistent *obj, const QS
 
     const TkvxClassInfo *ancestorClass = ancestor ? ancestor->ClassInfo() : nullptr;
     for (const TkvxPropInfo *prop : obj->ClassInfo()->Props()) {
-        if (comp && prop->Name == QLatin1String("Name"))
+        if (comp && prop->Name.size() == 4 && prop->Name == u"Name")
             continue;   // the element carries the name itself
         if (!prop->IsStored(obj))
             continue;
@@ -273,15 +336,30 @@ void TkvxXMLSerializer::appendObjXML(QString &out, TkvxPersistent *obj, const QS
             writeObjectProp(out, prefix, obj, prop, ancestor, ancProp);
             continue;
         }
-        const QVariant v = prop->Get(obj);
-        const bool write = ancProp ? !sameValue(prop, v, ancProp->Get(ancestor)) : !sameAsDefault(prop, v);
+        if (prop->Kind() == TkvxTypeKind::Variant) {
+            const QVariant v = prop->Get(obj);
+            const bool write = ancProp ? v != ancProp->Get(ancestor) : !(prop->HasDefault && v == prop->Default);
+            if (write || force)
+                put(prop->Name, EncodeXMLText(textValue(v)));
+            continue;
+        }
+        TkvxRawValue v;
+        readRaw(prop, obj, v);
+        bool write = true;
+        if (ancProp) {
+            TkvxRawValue ancValue;
+            readRaw(ancProp, ancestor, ancValue);
+            write = !sameRaw(prop->Kind(), v, ancValue);
+        } else {
+            write = !sameAsDefault(prop, v);
+        }
         if (write || force) {
-            out += QLatin1Char(' ');
-            out += prefix;
-            out += prop->Name;
-            out += QLatin1String("=\"");
+            out.append(u' ');
+            out.append(prefix);
+            out.append(prop->Name);
+            out.append("=\"");
             appendValue(out, prop, v);
-            out += QLatin1Char('"');
+            out.append(u'"');
         }
     }
 
@@ -328,15 +406,16 @@ void TkvxXMLSerializer::writeElement(TkvxComponent *obj, TkvxXMLItem *item, bool
             ancestor = OnGetAncestor(obj->Name());
     }
     // Built in place: one text per element, grown once for a typical object.
-    QString &text = item->Text;
-    text.clear();
-    text.reserve(1024);
-    if (!isRoot && !IgnoreName) {
-        text += QLatin1String("Name=\"");
-        text += obj->Name();
-        text += QLatin1Char('"');
+    item->Text.clear();
+    {
+        TkvxTextBuffer text(item->Text, 512);
+        if (!isRoot && !IgnoreName) {
+            text.append("Name=\"");
+            text.append(obj->Name());
+            text.append(u'"');
+        }
+        appendObjXML(text, obj, QString(), ancestor);
     }
-    appendObjXML(text, obj, QString(), ancestor);
     if (HandleNestedProperties && obj->kvComponentStyle().Contains(csHandlesNestedProperties))
         obj->WriteNestedProperties(item, ancestor);
     if (saveChildren)

@@ -12,8 +12,10 @@ class QVariant;
 class TkvxCollection;
 class TkvxComponent;
 class TkvxPersistent;
+class TkvxTextBuffer;
 class TkvxXMLItem;
 struct TkvxPropInfo;
+struct TkvxRawValue;
 
 // An object reference waiting to be resolved by name after a whole tree is read.
 struct TkvxFixupItem {
@@ -72,10 +74,10 @@ private:
                      QList<TkvxComponent *> &loaded);
     void applyPair(TkvxPersistent *obj, const QString &name, const QString &value);
     void applyProperty(TkvxPersistent *obj, const TkvxPropInfo *prop, const QString &value);
-    void appendValue(QString &out, const TkvxPropInfo *prop, const QVariant &value);
-    void appendObjXML(QString &out, TkvxPersistent *obj, const QString &prefix, TkvxPersistent *ancestor);
+    void appendValue(TkvxTextBuffer &out, const TkvxPropInfo *prop, const TkvxRawValue &value);
+    void appendObjXML(TkvxTextBuffer &out, TkvxPersistent *obj, QStringView prefix, TkvxPersistent *ancestor);
     // A sub-object's attributes, a string list's text or a reference's name.
-    void writeObjectProp(QString &out, const QString &prefix, TkvxPersistent *obj, const TkvxPropInfo *prop,
+    void writeObjectProp(TkvxTextBuffer &out, QStringView prefix, TkvxPersistent *obj, const TkvxPropInfo *prop,
                          TkvxPersistent *ancestor, const TkvxPropInfo *ancProp);
     QString referenceName(const TkvxComponent *obj) const;
     TkvxComponent *owner(TkvxComponent *root) const;

@@ -377,6 +377,25 @@ void checkValueForms(const TkvxPersistent *obj, const std::string &where)
         if (p->Kind() == TkvxTypeKind::Variant)
             continue;
         EXPECT_EQ(v.metaType(), valueForm(p->Kind())) << at;
+        if (p->GetRaw) {
+            // The writer's direct reader gives the same value as the getter.
+            TkvxRawValue raw;
+            p->GetRaw(obj, raw);
+            switch (p->Kind()) {
+            case TkvxTypeKind::Float:
+                EXPECT_EQ(raw.Float, v.toDouble()) << at << " (raw)";
+                break;
+            case TkvxTypeKind::String:
+                EXPECT_EQ(raw.String, v.toString()) << at << " (raw)";
+                break;
+            case TkvxTypeKind::Class:
+                EXPECT_EQ(raw.Object, kvxValueObject(v)) << at << " (raw)";
+                break;
+            default:
+                EXPECT_EQ(raw.Ordinal, v.toLongLong()) << at << " (raw)";
+                break;
+            }
+        }
         if (p->Default.isValid()) {
             EXPECT_EQ(p->Default.metaType(), valueForm(p->Kind())) << at << " (default)";
         }
@@ -385,8 +404,8 @@ void checkValueForms(const TkvxPersistent *obj, const std::string &where)
     }
 }
 
-// Getters and defaults give each kind's value form exactly: the file writer
-// reads them in place.
+// Getters and defaults give each kind's value form exactly, and the direct
+// readers the same values: the file writer reads them in place.
 TEST(PropRoundTrip, EveryGetterGivesItsKindsValueForm)
 {
     kvxRegisterReportClasses();

@@ -10,6 +10,7 @@
 #include "model/kvxStreamBytes.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +257,33 @@ INSTANTIATE_TEST_SUITE_P(Table, FloatText, ::testing::Values(
     FloatCase{-0.000123456, "-0.000123456"}, FloatCase{0.00001234, "0.00001234"},
     FloatCase{4503599627370495.5, "4.5035996273705E15"}, FloatCase{1.2345678901234568e-300, "1.23456789012346E-300"},
     FloatCase{1.2345678901234567e200, "1.23456789012346E200"}, FloatCase{5e-324, "4.94065645841247E-324"}));
+
+// Decimals m / 10^k as positions and sizes hold them: the text is m's digits
+// with the separator put in, whatever way the value is reached.
+TEST(FloatTextDecimals, DigitsOfTheDecimalWithTheSeparatorPutIn)
+{
+    QRandomGenerator random(20261213);
+    for (int k = 1; k <= 7; ++k) {
+        for (int i = 0; i < 400; ++i) {
+            qint64 m = qint64(random.bounded(1, 1 << 30)) * (k > 3 ? 1 : 7);
+            if (m % 10 == 0)
+                ++m;
+            QString digits = QString::number(m);
+            while (digits.size() <= k)
+                digits.prepend(QLatin1Char('0'));
+            const QString text = digits.left(digits.size() - k) + QLatin1Char(',') + digits.right(k);
+            const double value = double(m) / std::pow(10.0, k);
+            if (value < 0.00001 || value >= 1e15)
+                continue;
+            ASSERT_EQ(kvxFloatToStr(value, QLatin1Char(',')), text) << m << " / 10^" << k;
+            ASSERT_EQ(kvxFloatToStr(-value, QLatin1Char(',')), QLatin1Char('-') + text);
+        }
+    }
+    // Reached by arithmetic rather than by reading the decimal.
+    EXPECT_EQ(kvxFloatToStr(0.7 * 3), QStringLiteral("2.1"));
+    EXPECT_EQ(kvxFloatToStr(1.1 + 2.2), QStringLiteral("3.3"));
+    EXPECT_EQ(kvxFloatToStr(100.0 / 3 * 3 + 0.25), QStringLiteral("100.25"));
+}
 
 TEST(FloatTextReading, SeparatorsAndSpaces)
 {
