@@ -1,9 +1,12 @@
+#include "format/kvxTextBuffer.h"
 #include "format/kvxXML.h"
 #include "tests/format/test_xml_support.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QPointF>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -168,3 +171,41 @@ TEST(AnsiCodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
 }
 
 } // namespace
+
+// The text buffer keeps what the string held, grows across many small and
+// large pieces, and leaves exactly the appended text behind, also when the
+// writing stops with an exception.
+TEST(TextBuffer, AppendsAcrossGrowthAndLeavesExactlyTheText)
+{
+    QString target = QStringLiteral("Name=\"Memo1\"");
+    QString expected = target;
+    {
+        TkvxTextBuffer out(target, 4);
+        for (int i = 0; i < 500; ++i) {
+            out.append(u' ');
+            out.append("l=\"");
+            const QString number = QString::number(i * 7);
+            out.append(number);
+            out.append(QLatin1StringView("\xe9", 1));
+            out.append(QString(40, QChar(u'中')));
+            expected += QLatin1String(" l=\"") + number + QChar(0xE9) + QString(40, QChar(u'中'));
+        }
+        char16_t *tail = out.tail(3);
+        tail[0] = u'x';
+        tail[1] = u'y';
+        out.commit(2);
+        expected += QStringLiteral("xy");
+        EXPECT_EQ(out.view(), QStringView(expected));
+    }
+    EXPECT_EQ(target, expected);
+    EXPECT_EQ(target.size(), expected.size());
+
+    QString cut = QStringLiteral("a");
+    try {
+        TkvxTextBuffer out(cut);
+        out.append("bc");
+        throw std::runtime_error("stop");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(cut, QStringLiteral("abc"));
+}
