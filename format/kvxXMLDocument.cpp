@@ -1,4 +1,5 @@
 #include "format/kvxXML.h"
+#include "format/kvxMessages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,7 +86,7 @@ void TkvxXMLDocument::LoadFromFile(const QString &fileName)
     if (!file->open(QIODevice::ReadOnly)) {
         const QString error = file->errorString();
         delete file;
-        throw EKvxException(QStringLiteral("Cannot open file \"%1\". %2").arg(nativeName(fileName), error));
+        throw EKvxException(kvxMessage("xrCantOpenFile", "Cannot open file \"%1\". %2", {nativeName(fileName), error}));
     }
     try {
         LoadFromStream(file, true);
@@ -107,10 +108,10 @@ void TkvxXMLDocument::SaveToFile(const QString &fileName)
     // Unbuffered, so that a short write (a full disk) shows at the write
     // itself: a buffered flush at commit can miss it.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EKvxException(QStringLiteral("Cannot create file \"%1\". %2").arg(nativeName(fileName), file.errorString()));
+        throw EKvxException(kvxMessage("xrCantCreateFile", "Cannot create file \"%1\". %2", {nativeName(fileName), file.errorString()}));
     SaveToStream(&file);
     if (!file.commit())
-        throw EKvxException(QStringLiteral("Cannot write file \"%1\". %2").arg(nativeName(fileName), file.errorString()));
+        throw EKvxException(kvxMessage("xrCantWriteFile", "Cannot write file \"%1\". %2", {nativeName(fileName), file.errorString()}));
 
     DeleteTempFile();
     // Lazy elements are read from the new file from now on.
@@ -152,7 +153,7 @@ void TkvxXMLDocument::UnloadItem(TkvxXMLItem *item)
 
     const qint64 offset = m_tempStream->size();
     if (!m_tempStream->seek(offset) || m_tempStream->write(bytes.data()) != bytes.size())
-        throw EKvxException(QStringLiteral("Cannot write file \"%1\". %2").arg(nativeName(m_tempFile), m_tempStream->errorString()));
+        throw EKvxException(kvxMessage("xrCantWriteFile", "Cannot write file \"%1\". %2", {nativeName(m_tempFile), m_tempStream->errorString()}));
     item->Offset = offset;
     item->Clear();
 }
@@ -165,7 +166,7 @@ void TkvxXMLDocument::CreateTempFile()
     if (!swap->open()) {
         const QString error = swap->errorString();
         delete swap;
-        throw EKvxException(QStringLiteral("Cannot create file \"%1\". %2").arg(nativeName(folder), error));
+        throw EKvxException(kvxMessage("xrCantCreateFile", "Cannot create file \"%1\". %2", {nativeName(folder), error}));
     }
     try {
         CopySourceInto(swap);
@@ -191,19 +192,19 @@ void TkvxXMLDocument::CopySourceInto(QFile *swap)
     }
     QIODevice *source = m_tempStream;
     if (!source->seek(0))
-        throw EKvxException(QStringLiteral("Stream seek error: %1").arg(source->errorString()));
+        throw EKvxException(kvxMessage("xrStreamSeek", "Stream seek error: %1", {source->errorString()}));
     QByteArray chunk(kCopyChunk, Qt::Uninitialized);
     for (;;) {
         const qint64 count = source->read(chunk.data(), kCopyChunk);
         if (count < 0)
-            throw EKvxException(QStringLiteral("Stream read error: %1").arg(source->errorString()));
+            throw EKvxException(kvxMessage("xrStreamRead", "Stream read error: %1", {source->errorString()}));
         if (count == 0)
             break;
         if (swap->write(chunk.constData(), count) != count)
-            throw EKvxException(QStringLiteral("Cannot write file \"%1\". %2").arg(nativeName(swap->fileName()), swap->errorString()));
+            throw EKvxException(kvxMessage("xrCantWriteFile", "Cannot write file \"%1\". %2", {nativeName(swap->fileName()), swap->errorString()}));
     }
     if (!swap->flush())
-        throw EKvxException(QStringLiteral("Cannot write file \"%1\". %2").arg(nativeName(swap->fileName()), swap->errorString()));
+        throw EKvxException(kvxMessage("xrCantWriteFile", "Cannot write file \"%1\". %2", {nativeName(swap->fileName()), swap->errorString()}));
     m_oldFormatEnd = qMin(m_oldFormatEnd, swap->size());
 }
 

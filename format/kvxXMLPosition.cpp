@@ -1,4 +1,5 @@
 #include "format/kvxXMLPosition.h"
+#include "format/kvxMessages.h"
 
 #include "format/kvxXML.h"
 
@@ -76,8 +77,8 @@ void kvxSetXMLPositionFormatter(TkvxXMLPositionFormatter f)
 }
 
 TkvxInvalidXMLException::TkvxInvalidXMLException(const TkvxXMLPosition &at)
-    : EKvxException(at.Known() ? QStringLiteral("Invalid file format ") + kvxXMLPositionText(at)
-                               : QStringLiteral("Invalid file format")),
+    : EKvxException(at.Known() ? kvxMessage("xrInvalidFormat", "Invalid file format") + u' ' + kvxXMLPositionText(at)
+                               : kvxMessage("xrInvalidFormat", "Invalid file format")),
       m_position(at)
 {
 }

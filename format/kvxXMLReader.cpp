@@ -1,4 +1,5 @@
 #include "format/kvxXML.h"
+#include "format/kvxMessages.h"
 #include "format/kvxXMLLimits.h"
 
 #include <QIODevice>
@@ -86,7 +87,7 @@ bool TkvxXMLReader::Private::fillBuffer()
     bufferEnd = 0;
     const qint64 count = stream->read(buffer, kReadBufferSize);
     if (count < 0)
-        throw EKvxException(QStringLiteral("Stream read error: %1").arg(stream->errorString()));
+        throw EKvxException(kvxMessage("xrStreamRead", "Stream read error: %1", {stream->errorString()}));
     bufferEnd = int(count);
     return count > 0;
 }
@@ -334,7 +335,7 @@ bool TkvxXMLReader::ReadRootItem(TkvxXMLItem *item, bool readChildren)
 void TkvxXMLReader::SetPosition(qint64 position)
 {
     if (!d->stream->seek(position))
-        throw EKvxException(QStringLiteral("Stream seek error: %1").arg(d->stream->errorString()));
+        throw EKvxException(kvxMessage("xrStreamSeek", "Stream seek error: %1", {d->stream->errorString()}));
     d->position = position;
     d->origin = qMin(d->origin, position);
     d->bufferPos = 0;

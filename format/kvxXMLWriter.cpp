@@ -1,4 +1,5 @@
 #include "format/kvxXML.h"
+#include "format/kvxMessages.h"
 
 #include <QIODevice>
 
@@ -97,7 +98,7 @@ void TkvxXMLWriter::Private::flush()
     if (buffer.isEmpty())
         return;
     if (stream->write(buffer) != buffer.size())
-        throw EKvxException(QStringLiteral("Stream write error: %1").arg(stream->errorString()));
+        throw EKvxException(kvxMessage("xrStreamWrite", "Stream write error: %1", {stream->errorString()}));
     buffer.truncate(0);
 }
 

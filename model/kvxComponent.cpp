@@ -1,4 +1,5 @@
 #include "model/kvxComponent.h"
+#include "format/kvxMessages.h"
 
 #include "resources/kvxRes.h"
 #include "model/kvxCustomDesigner.h"
@@ -186,11 +187,11 @@ void TkvxComponent::SetName(const QString &name)
     }
     if (!name.isEmpty()) {
         if (!isValidIdent(name))
-            throw EKvxException(QStringLiteral("\"%1\" is not a valid component name").arg(name));
+            throw EKvxException(kvxMessage("xrBadName", "\"%1\" is not a valid component name", {name}));
         if (m_owner) {
             TkvxComponent *other = m_owner->FindComponent(name);
             if (other && other != this)
-                throw EKvxException(QStringLiteral("A component named %1 already exists").arg(name));
+                throw EKvxException(kvxMessage("xrNameExists", "A component named %1 already exists", {name}));
         }
     }
     // All checks passed: only now touch the index, so a refused rename leaves it as it was.

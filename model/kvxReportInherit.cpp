@@ -1,4 +1,5 @@
 #include "model/kvxReport.h"
+#include "format/kvxMessages.h"
 
 #include "model/kvxXMLSerializer.h"
 #include "model/kvxDataSet.h"
@@ -76,7 +77,7 @@ void TkvxReport::SetParentReport(const QString &value)
 void TkvxReport::LoadParentReport(const QString &templateName)
 {
     if (m_parentLoadDepth >= kMaxParentDepth) {
-        m_errors.Add(QStringLiteral("Circular parent report reference: %1").arg(templateName));
+        m_errors.Add(kvxMessage("xrCircularParent", "Circular parent report reference: %1", {templateName}));
         return;
     }
     ++m_parentLoadDepth;
@@ -101,7 +102,7 @@ void TkvxReport::LoadParentReport(const QString &templateName)
             m_errors.AddStrings(serializer.Errors);
             loaded = true;
         } else {
-            m_errors.Add(QStringLiteral("Cannot open file \"%1\". %2").arg(templateName, file.errorString()));
+            m_errors.Add(kvxMessage("xrCantOpenFile", "Cannot open file \"%1\". %2", {templateName, file.errorString()}));
         }
     }
     if (!loaded)

@@ -1,4 +1,5 @@
 #include "model/kvxStyles.h"
+#include "format/kvxMessages.h"
 
 #include "resources/kvxRes.h"
 #include "format/kvxXML.h"
@@ -133,7 +134,7 @@ void TkvxStyles::LoadFromFile(const QString &fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EKvxException(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
+        throw EKvxException(kvxMessage("xrCantOpenFile", "Cannot open file \"%1\". %2", {fileName, f.errorString()}));
     LoadFromStream(&f);
 }
 
@@ -212,7 +213,7 @@ void TkvxStyleSheet::LoadFromFile(const QString &fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EKvxException(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
+        throw EKvxException(kvxMessage("xrCantOpenFile", "Cannot open file \"%1\". %2", {fileName, f.errorString()}));
     LoadFromStream(&f);
 }
 

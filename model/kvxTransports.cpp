@@ -1,4 +1,5 @@
 #include "model/kvxTransports.h"
+#include "format/kvxMessages.h"
 
 #include "format/kvxException.h"
 
@@ -84,7 +85,7 @@ QIODevice *TkvxIOTransportFile::GetStream(const QString &fileName)
     const QString path = ResolvePath(given);
     const QFileInfo info(path);
     if (given.trimmed().isEmpty() || info.fileName().isEmpty())
-        throw EKvxException(QStringLiteral("Unable to parse path : \"%1\" to Nodes").arg(given));
+        throw EKvxException(kvxMessage("xrBadPath", "Unable to parse path : \"%1\" to Nodes", {given}));
     m_nodes = info.absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
 
     if (FilterAccess == faWrite) {
@@ -93,12 +94,12 @@ QIODevice *TkvxIOTransportFile::GetStream(const QString &fileName)
         // Unbuffered, so that a short write (a full disk) shows at the write
         // itself: a buffered flush at commit can miss it.
         if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw EKvxException(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file->errorString()));
+            throw EKvxException(kvxMessage("xrCantCreateFile", "Cannot create file \"%1\". %2", {QDir::toNativeSeparators(path), file->errorString()}));
         m_stream = std::move(file);
     } else {
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly))
-            throw EKvxException(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file->errorString()));
+            throw EKvxException(kvxMessage("xrCantOpenFile", "Cannot open file \"%1\". %2", {QDir::toNativeSeparators(path), file->errorString()}));
         m_stream = std::move(file);
     }
     return m_stream.get();
@@ -111,8 +112,8 @@ void TkvxIOTransportFile::FreeStream(QIODevice *stream)
     std::unique_ptr<QIODevice> owned = std::move(m_stream);
     if (auto *save = qobject_cast<QSaveFile *>(owned.get())) {
         if (!save->commit())
-            throw EKvxException(QStringLiteral("Cannot write file \"%1\". %2")
-                                    .arg(QDir::toNativeSeparators(save->fileName()), save->errorString()));
+            throw EKvxException(kvxMessage("xrCantWriteFile", "Cannot write file \"%1\". %2",
+                                               {QDir::toNativeSeparators(save->fileName()), save->errorString()}));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "model/kvxXMLSerializer.h"
+#include "format/kvxMessages.h"
 
 #include "resources/kvxRes.h"
 #include "model/kvxFloatText.h"
@@ -526,7 +527,7 @@ void TkvxXMLSerializer::applyPair(TkvxPersistent *obj, const QString &name, cons
         if (rc && (c == QLatin1Char('l') || c == QLatin1Char('t') || c == QLatin1Char('w') || c == QLatin1Char('h'))) {
             double v = 0;
             if (!kvxStrToFloat(value, &v) || !std::isfinite(v))
-                throw EKvxException(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+                throw EKvxException(kvxMessage("xrNotAFloat", "'%1' is not a valid floating point value", {value}));
             if (c == QLatin1Char('l'))
                 rc->SetLeft(v);
             else if (c == QLatin1Char('t'))
@@ -583,16 +584,16 @@ void TkvxXMLSerializer::applyProperty(TkvxPersistent *obj, const TkvxPropInfo *p
     case TkvxTypeKind::Int64: {
         qint64 v = 0;
         if (!parseInteger(value, &v))
-            throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
+            throw EKvxException(kvxMessage("xrNotAnInteger", "'%1' is not a valid integer value", {value}));
         if (type->Kind == TkvxTypeKind::Integer && (v < INT_MIN || v > UINT_MAX))
-            throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
+            throw EKvxException(kvxMessage("xrNotAnInteger", "'%1' is not a valid integer value", {value}));
         prop->Set(obj, QVariant(type->Kind == TkvxTypeKind::Integer ? qint64(qint32(quint32(v))) : v));
         break;
     }
     case TkvxTypeKind::Set: {
         qint64 v = 0;
         if (!parseInteger(value, &v))
-            throw EKvxException(QStringLiteral("'%1' is not a valid integer value").arg(value));
+            throw EKvxException(kvxMessage("xrNotAnInteger", "'%1' is not a valid integer value", {value}));
         // Bits beyond the set's members would be out of range.
         const int members = int(type->Names.size());
         const quint32 mask = members >= 32 ? 0xFFFFFFFFu : ((quint32(1) << members) - 1);
@@ -604,14 +605,14 @@ void TkvxXMLSerializer::applyProperty(TkvxPersistent *obj, const TkvxPropInfo *p
         if (!parseInteger(value, &v))
             v = type->EnumValue(value.trimmed());
         if (v < 0 || v >= type->Names.size())
-            throw EKvxException(QStringLiteral("'%1' is not a valid value of %2").arg(value, type->Name));
+            throw EKvxException(kvxMessage("xrNotAValueOf", "'%1' is not a valid value of %2", {value, type->Name}));
         prop->Set(obj, QVariant(v));
         break;
     }
     case TkvxTypeKind::Float: {
         double v = 0;
         if (!kvxStrToFloat(value, &v) || !std::isfinite(v))
-            throw EKvxException(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+            throw EKvxException(kvxMessage("xrNotAFloat", "'%1' is not a valid floating point value", {value}));
         prop->Set(obj, QVariant(v));
         break;
     }

@@ -1,4 +1,6 @@
 #include "resources/kvxRes.h"
+
+#include "format/kvxMessages.h"
 #include "resources/kvxResPrivate.h"
 #include "format/kvxException.h"
 #include "format/kvxXML.h"
@@ -25,6 +27,15 @@ QString xmlPositionText(int line, int column)
                          {QString::number(line), QString::number(column)});
 }
 [[maybe_unused]] const bool xmlPositionTextSet = (kvxSetXMLPositionFormatter(&xmlPositionText), true);
+
+// The errors of reading and writing files, in the same way.
+QString messageText(const char *key, const QStringList &values)
+{
+    const QString name = QString::fromLatin1(key);
+    const QString text = kvxResources().Get(name);
+    return text == name ? QString() : kvxFormatText(text, values);
+}
+[[maybe_unused]] const bool messageTextSet = (kvxSetMessageTranslator(&messageText), true);
 
 }
 

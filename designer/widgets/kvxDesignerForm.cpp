@@ -348,7 +348,7 @@ void TkvxDesignerForm::SetPage(TkvxPage *page)
         ws.SetGridX(m_gridSize[3]);
         ws.SetGridY(m_gridSize[3]);
     } else if (page) {
-        m_report->Errors().Add(QStringLiteral("Page object is not page"));
+        m_report->Errors().Add(kvxResources().Get(QStringLiteral("dsNotAPage")));
         m_page = nullptr;
     }
     m_surface->SetPage(m_page);

@@ -108,14 +108,14 @@ std::vector<Damage> damages()
              EXPECT_EQ(memo(r, "Goods")->Text(), QStringLiteral("[商品]"));
          }},
         {"cut off inside a tag", templateOf({kReport, kPage, kBand, kGoods, R"(      <TkvxMemoView Name="Price" Le)"}),
-         false, {QStringLiteral("Invalid file format ") + place(6, 36)},
+         false, {(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + place(6, 36)},
          [](TkvxReport &r) {
              EXPECT_EQ(r.PagesCount(), 1);   // only the data page
              EXPECT_EQ(memo(r, "Goods"), nullptr);
          }},
         {"an end tag that belongs to no open element",
          templateOf({kReport, kPage, kBand, kGoods, "    </TkvxMemoView>", "  </TkvxReportPage>"}), false,
-         {QStringLiteral("Invalid file format ") + place(6, 5)},
+         {(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + place(6, 5)},
          [](TkvxReport &r) { EXPECT_EQ(r.PagesCount(), 1); }},
         {"two objects with one name",
          templateOf({kReport, kPage, kBand, kGoods,

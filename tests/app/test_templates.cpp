@@ -177,10 +177,10 @@ TEST(HostileTemplates, NeverCrashOrOverwriteAndLeaveAUsableReport)
         EXPECT_EQ(report.StreamLoaded(), !row.failsToLoad);
         if (row.failsToLoad) {
             // The format error, with the place where reading stopped.
-            const QString expected = QStringLiteral("Invalid file format ") + kvxXMLPositionText(row.at);
+            const QString expected = (kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + kvxXMLPositionText(row.at);
             bool found = false;
             for (const QString &message : report.Errors().List())
-                found = found || (row.at.Known() ? message == expected : message.startsWith(QStringLiteral("Invalid file format (")));
+                found = found || (row.at.Known() ? message == expected : message.startsWith(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + QStringLiteral(" (")));
             EXPECT_TRUE(found) << report.Errors().Text().toStdString();
         }
         ASSERT_GE(report.PagesCount(), 1);

@@ -1,3 +1,4 @@
+#include "format/kvxMessages.h"
 #include "format/kvxTextBuffer.h"
 #include "format/kvxXML.h"
 #include "tests/format/test_xml_support.h"
@@ -208,4 +209,20 @@ TEST(TextBuffer, AppendsAcrossGrowthAndLeavesExactlyTheText)
     } catch (const std::runtime_error &) {
     }
     EXPECT_EQ(cut, QStringLiteral("abc"));
+}
+
+// Messages below the string tables: English with the values put in until a
+// translator is installed; a translator that does not know a key leaves it so.
+TEST(Messages, EnglishUntilTranslatedAndForUnknownKeys)
+{
+    EXPECT_EQ(kvxMessage("xrCantOpenFile", "Cannot open file \"%1\". %2", {QStringLiteral("a.kv3"), QStringLiteral("gone")}),
+              QStringLiteral("Cannot open file \"a.kv3\". gone"));
+    EXPECT_EQ(kvxMessage("xrCantOpenFile", "Cannot open file \"%1\". %2", {QStringLiteral("50%2.kv3"), QStringLiteral("x")}),
+              QStringLiteral("Cannot open file \"50%2.kv3\". x"));
+    kvxSetMessageTranslator([](const char *key, const QStringList &values) {
+        return qstrcmp(key, "known") == 0 ? QStringLiteral("已知 ") + values.join(u',') : QString();
+    });
+    EXPECT_EQ(kvxMessage("known", "Known %1", {QStringLiteral("1"), QStringLiteral("2")}), QStringLiteral("已知 1,2"));
+    EXPECT_EQ(kvxMessage("unknown", "Unknown %1", {QStringLiteral("3")}), QStringLiteral("Unknown 3"));
+    kvxSetMessageTranslator(nullptr);
 }

@@ -109,7 +109,7 @@ TEST_F(ReportFiles, NotXmlGivesTheFormatErrorAndOnlyADataPage)
     EXPECT_TRUE(report.LoadFromFile(path(QStringLiteral("junk.kv3"))));
     EXPECT_FALSE(report.StreamLoaded());
     // Reading stopped at the end of the text, the start of line 2.
-    const QString formatError = QStringLiteral("Invalid file format ") + kvxXMLPositionText({2, 1});
+    const QString formatError = (kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + kvxXMLPositionText({2, 1});
     EXPECT_EQ(report.Errors().List(), QStringList{formatError});
     ASSERT_EQ(report.PagesCount(), 1);
     EXPECT_NE(kvxCast<TkvxDataPage>(report.Objects().at(0)), nullptr);

@@ -229,7 +229,7 @@ TEST_F(Serializer, MalformedDocumentRaisesTheFormatError)
     TkvxReport report;
     // The end tag </b> begins in column 37.
     EXPECT_EQ(load(report, QByteArrayLiteral("<?xml version=\"1.0\"?><TkvxReport><a></b></TkvxReport>")),
-              QStringList{QStringLiteral("Invalid file format ") + kvxXMLPositionText({1, 37})});
+              QStringList{(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + kvxXMLPositionText({1, 37})});
 }
 
 struct FloatCase {
