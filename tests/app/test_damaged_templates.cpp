@@ -3,6 +3,7 @@
 // without a message that says what and where.
 
 #include "app/kvxEditorReport.h"
+#include "format/kvxMessages.h"
 #include "format/kvxXML.h"
 #include "resources/kvxRes.h"
 #include "model/kvxMemoView.h"
@@ -108,14 +109,14 @@ std::vector<Damage> damages()
              EXPECT_EQ(memo(r, "Goods")->Text(), QStringLiteral("[商品]"));
          }},
         {"cut off inside a tag", templateOf({kReport, kPage, kBand, kGoods, R"(      <TkvxMemoView Name="Price" Le)"}),
-         false, {(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + place(6, 36)},
+         false, {(kvxMessage("xrInvalidFormat", "Invalid file format") + u' ') + place(6, 36)},
          [](TkvxReport &r) {
              EXPECT_EQ(r.PagesCount(), 1);   // only the data page
              EXPECT_EQ(memo(r, "Goods"), nullptr);
          }},
         {"an end tag that belongs to no open element",
          templateOf({kReport, kPage, kBand, kGoods, "    </TkvxMemoView>", "  </TkvxReportPage>"}), false,
-         {(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + place(6, 5)},
+         {(kvxMessage("xrInvalidFormat", "Invalid file format") + u' ') + place(6, 5)},
          [](TkvxReport &r) { EXPECT_EQ(r.PagesCount(), 1); }},
         {"two objects with one name",
          templateOf({kReport, kPage, kBand, kGoods,

@@ -2,6 +2,7 @@
 // byte, as the editor saves them; hostile files never take the report down.
 
 #include "app/kvxEditorReport.h"
+#include "format/kvxMessages.h"
 #include "format/kvxXML.h"
 #include "tests/common/test_files.h"
 #include "resources/kvxRes.h"
@@ -177,10 +178,10 @@ TEST(HostileTemplates, NeverCrashOrOverwriteAndLeaveAUsableReport)
         EXPECT_EQ(report.StreamLoaded(), !row.failsToLoad);
         if (row.failsToLoad) {
             // The format error, with the place where reading stopped.
-            const QString expected = (kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + kvxXMLPositionText(row.at);
+            const QString expected = (kvxMessage("xrInvalidFormat", "Invalid file format") + u' ') + kvxXMLPositionText(row.at);
             bool found = false;
             for (const QString &message : report.Errors().List())
-                found = found || (row.at.Known() ? message == expected : message.startsWith(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + QStringLiteral(" (")));
+                found = found || (row.at.Known() ? message == expected : message.startsWith(kvxMessage("xrInvalidFormat", "Invalid file format") + QStringLiteral(" (")));
             EXPECT_TRUE(found) << report.Errors().Text().toStdString();
         }
         ASSERT_GE(report.PagesCount(), 1);

@@ -82,7 +82,7 @@ TEST_F(FileResults, EveryWayALoadOrSaveGoesEndsInOneResult)
         {"a load with messages, raised", simReThrow,
          [](TkvxReport &r, FileResults &t) { r.LoadFromFile(t.path("unknown.kv3")); }, true, false, "TNope", false},
         {"a file that is not XML", simSilent, [](TkvxReport &r, FileResults &t) { r.LoadFromFile(t.path("junk.kv3")); },
-         false, false, "文件格式无效", false},
+         false, false, "Invalid file format", false},
         {"a missing file that is asked for", simMessageBoxes,
          [](TkvxReport &r, FileResults &t) { r.LoadFromFile(t.path("none.kv3"), true); }, false, false, "none.kv3", false},
         {"a missing file that is not", simMessageBoxes,
@@ -126,7 +126,7 @@ TEST_F(FileResults, EveryWayALoadOrSaveGoesEndsInOneResult)
         EXPECT_EQ(result.Cancelled, c.cancelled);
         EXPECT_EQ(result.Shown, c.shown);
         if (*c.inMessage)
-            EXPECT_TRUE(result.Message.contains(QString::fromUtf8(c.inMessage))) << result.Message.toStdString();
+            EXPECT_TRUE(result.Message.contains(QString::fromLatin1(c.inMessage))) << result.Message.toStdString();
         else
             EXPECT_TRUE(result.Message.isEmpty()) << result.Message.toStdString();
         EXPECT_EQ(result.NeedsShowing(), *c.inMessage && !c.shown);

@@ -1,4 +1,5 @@
 #include "testObjects.h"
+#include "format/kvxMessages.h"
 #include "tests/common/test_files.h"
 
 #include "resources/kvxRes.h"
@@ -109,7 +110,7 @@ TEST_F(ReportFiles, NotXmlGivesTheFormatErrorAndOnlyADataPage)
     EXPECT_TRUE(report.LoadFromFile(path(QStringLiteral("junk.kv3"))));
     EXPECT_FALSE(report.StreamLoaded());
     // Reading stopped at the end of the text, the start of line 2.
-    const QString formatError = (kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + kvxXMLPositionText({2, 1});
+    const QString formatError = (kvxMessage("xrInvalidFormat", "Invalid file format") + u' ') + kvxXMLPositionText({2, 1});
     EXPECT_EQ(report.Errors().List(), QStringList{formatError});
     ASSERT_EQ(report.PagesCount(), 1);
     EXPECT_NE(kvxCast<TkvxDataPage>(report.Objects().at(0)), nullptr);

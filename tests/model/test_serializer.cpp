@@ -1,4 +1,5 @@
 #include "testObjects.h"
+#include "format/kvxMessages.h"
 
 #include "resources/kvxRes.h"
 #include "model/kvxFloatText.h"
@@ -229,7 +230,7 @@ TEST_F(Serializer, MalformedDocumentRaisesTheFormatError)
     TkvxReport report;
     // The end tag </b> begins in column 37.
     EXPECT_EQ(load(report, QByteArrayLiteral("<?xml version=\"1.0\"?><TkvxReport><a></b></TkvxReport>")),
-              QStringList{(kvxResources().Get(QStringLiteral("xrInvalidFormat")) + u' ') + kvxXMLPositionText({1, 37})});
+              QStringList{(kvxMessage("xrInvalidFormat", "Invalid file format") + u' ') + kvxXMLPositionText({1, 37})});
 }
 
 struct FloatCase {
