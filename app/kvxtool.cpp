@@ -32,11 +32,18 @@ QTextStream &err()
     return s;
 }
 
+// The tool's own messages, from the string tables like every other text;
+// "ok" and the usage lines' commands stay as scripts expect them.
+QString text(const char *key, const QStringList &values = {})
+{
+    return kvxFormatText(kvxResources().Get(QString::fromLatin1(key)), values);
+}
+
 int usage()
 {
-    err() << "usage: kvxtool check [--password P] FILE...\n"
-             "       kvxtool resave [--password P] IN OUT\n"
-             "       kvxtool render [--password P] FILE [--page N] [--zoom Z] -o OUT.png\n";
+    err() << text("tlUsage") << " kvxtool check [--password P] FILE...\n"
+          << "       kvxtool resave [--password P] IN OUT\n"
+          << "       kvxtool render [--password P] FILE [--page N] [--zoom Z] -o OUT.png\n";
     err().flush();
     return 2;
 }
@@ -49,7 +56,7 @@ bool load(TkvxReport &report, const QString &file, const QString &password)
     kvxApplyEditorReportSettings(report);
     report.ReportOptions()->HiddenPassword = password;
     if (!QFileInfo(file).isFile()) {
-        err() << file << ": no such file\n";
+        err() << file << ": " << text("tlNoSuchFile") << '\n';
         return false;
     }
     const TkvxFileResult result = report.RunFileOperation([&] { report.LoadFromFile(file, true); });
@@ -117,7 +124,7 @@ int render(QStringList args, const QString &password)
     const int pageNumber = pageText->toInt(&pageOk);
     const double zoom = zoomText->toDouble(&zoomOk);
     if (!pageOk || pageNumber < 1 || !zoomOk || !(zoom > 0) || zoom > 20) {
-        err() << "kvxtool: the page must be a number from 1 and the zoom a number above 0 up to 20\n";
+        err() << "kvxtool: " << text("tlPageAndZoom") << '\n';
         return 2;
     }
     TkvxReport report;
@@ -129,8 +136,8 @@ int render(QStringList args, const QString &password)
         if (auto page = kvxCast<TkvxReportPage>(report.Pages(i)))
             pages.append(page);
     if (pageNumber > pages.size()) {
-        err() << args.first() << ": no report page " << pageNumber << " (the template has " << pages.size()
-              << ")\n";
+        err() << args.first() << ": "
+              << text("tlNoPage", {QString::number(pageNumber), QString::number(pages.size())}) << '\n';
         return 1;
     }
     // Shown as the designer shows it: laid out for the designer first.
@@ -138,7 +145,7 @@ int render(QStringList args, const QString &password)
     kvxPrepareDesignView(page, kvxBandCaptionHeight);
     const QImage image = kvxRenderPage(page, zoom, TkvxPageRenderOptions());
     if (!image.save(*output, "PNG")) {
-        err() << *output << ": cannot be written\n";
+        err() << *output << ": " << text("tlCantWrite") << '\n';
         return 1;
     }
     out() << *output << ": " << image.width() << " x " << image.height() << '\n';

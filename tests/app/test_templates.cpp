@@ -267,6 +267,12 @@ TEST(Kvxtool, RunsWithoutADisplayAndPrintsOnlyItsOwnLines)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.errLines, QStringList());
 
+    // A file that is not there, told in the user's language.
+    const QString missing = dir.filePath(QStringLiteral("没有.kv3"));
+    run = runBare({QStringLiteral("check"), missing});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errLines, QStringList{missing + QStringLiteral(": ") + kvxResources().Get(QStringLiteral("tlNoSuchFile"))});
+
     // Damaged templates: exit 1, and every line on the error output is the
     // tool's own, naming the file.
     const QByteArray r = receipt();
