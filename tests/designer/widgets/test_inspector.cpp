@@ -503,8 +503,9 @@ TEST_F(Inspector, TheDropDownListIsSizedByItsEntries)
 namespace {
 
 // The inspector is made when its window first shows; shown by its command
-// the first and the second time, and across an undo that replaces the tree
-// (before and after it was made), it shows and edits the selected object.
+// the first and the second time, and across undos that replace the tree
+// (before it was made, while it shows, while it is hidden), it shows and
+// edits the selected object.
 TEST_F(DesignerForm, TheInspectorMadeOnFirstShowWorksEachTimeItsCommandShowsIt)
 {
     kvxRegisterPropertyEditors();
@@ -532,9 +533,10 @@ TEST_F(DesignerForm, TheInspectorMadeOnFirstShowWorksEachTimeItsCommandShowsIt)
         QApplication::processEvents();
         ASSERT_TRUE(form->InspectorDock()->isVisible());
         EXPECT_TRUE(form->Command(QStringLiteral("InspectorTBCmd"))->isChecked());
-        TkvxObjectInspector *insp = form->Inspector();
+        // The window shows the inspector itself, not an empty stand-in.
+        auto *insp = qobject_cast<TkvxObjectInspector *>(form->InspectorDock()->widget());
         ASSERT_TRUE(insp && insp->isVisible());
-        EXPECT_EQ(form->InspectorDock()->widget(), insp);
+        EXPECT_EQ(form->Inspector(), insp);
         if (round == 1)
             first = insp;
         EXPECT_EQ(insp, first) << "made once";
@@ -566,6 +568,15 @@ TEST_F(DesignerForm, TheInspectorMadeOnFirstShowWorksEachTimeItsCommandShowsIt)
         QTest::keyClick(form.get(), Qt::Key_F11);
         QApplication::processEvents();
         EXPECT_FALSE(form->InspectorDock()->isVisible());
+
+        // A change and its undo while the made inspector is hidden.
+        click(at(shopName()->AbsLeft() + 3, shopName()->AbsTop() + 3));
+        QTest::mouseClick(form->Toolbars()->Button(QStringLiteral("BoldB")), Qt::LeftButton);
+        ASSERT_NE(shopName()->Font()->Style().Contains(fsBold), bold);
+        QTest::mouseClick(form->StandardToolBar()->widgetForAction(form->Command(QStringLiteral("UndoCmd"))),
+                          Qt::LeftButton);
+        ASSERT_EQ(shopName()->Font()->Style().Contains(fsBold), bold);
+        click(at(shopName()->AbsLeft() + 3, shopName()->AbsTop() + 3));
     }
 }
 
