@@ -32,7 +32,9 @@ int at(long long k, double step)
 }
 
 // Line grids: every `every`-th line of the step is drawn, every tenth is dark.
-// The columns are stamped from one row, the rows over them as lines.
+// Only solid rectangles: a patterned fill of a tall area is split by the
+// raster engine over worker threads, whose start and hand-over cost more
+// than the fill itself (most of all on a busy machine, at the first paint).
 void paintLines(QPainter *p, const QRect &rect, double step, int every, bool lcd, const QColor &background)
 {
     const QColor dark = kvxQColor(lcd ? 0xE2E2E2 : 0xE8E8E8);
@@ -40,19 +42,13 @@ void paintLines(QPainter *p, const QRect &rect, double step, int every, bool lcd
     auto colorOf = [&](long long k) -> const QColor & { return k % 10 == 0 ? dark : light; };
     auto first = [&](const StepRange &r) { return (r.First + every - 1) / every * every; };
 
-    QImage row(rect.width(), 1, QImage::Format_RGB32);
-    row.fill(background);
-    auto pixels = reinterpret_cast<QRgb *>(row.scanLine(0));
+    p->fillRect(rect, background);
     const StepRange columns = stepsWithin(step, rect.left(), rect.right());
     for (long long k = first(columns); k <= columns.Last; k += every) {
         const int x = at(k, step);
         if (x >= rect.left() && x <= rect.right())
-            pixels[x - rect.left()] = colorOf(k).rgb();
+            p->fillRect(QRect(x, rect.top(), 1, rect.height()), colorOf(k));
     }
-    p->save();
-    p->setBrushOrigin(rect.topLeft());
-    p->fillRect(rect, QBrush(row));
-    p->restore();
 
     const StepRange rows = stepsWithin(step, rect.top(), rect.bottom());
     for (long long k = first(rows); k <= rows.Last; k += every) {

@@ -28,6 +28,7 @@
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabBar>
 #include <QToolBar>
 #include <QLayout>
@@ -136,12 +137,9 @@ void TkvxDesignerForm::createToolWindows()
 {
     m_inspectorDock = toolWindow(this, QStringLiteral("kvxObjectInspector"), kvxResources().Get(2000), 159,
                                  Qt::LeftDockWidgetArea);
-    m_inspector = new TkvxObjectInspector(this, m_inspectorDock);
-    m_inspector->UnitsSource = [this] { return m_units; };
-    m_inspector->OnModify = [this] { HandleModify(TkvxSender::Inspector); };
-    m_inspector->OnSelectionChanged = [this] { HandleSelectionChanged(TkvxSender::Inspector); };
-    m_inspector->SetSelectedObjects(&m_selection);
-    m_inspectorDock->setWidget(m_inspector);
+    // The inspector costs a good part of the start; it is made when its
+    // window first shows, in whichever way that happens.
+    m_inspectorDock->installEventFilter(this);
     m_reportTreeDock = toolWindow(this, QStringLiteral("kvxReportTreeForm"), kvxResources().Get(2200), 159,
                                   Qt::LeftDockWidgetArea);
     m_dataTreeDock = toolWindow(this, QStringLiteral("kvxDataTreeForm"), kvxResources().Get(2395), 143,
@@ -177,6 +175,34 @@ void TkvxDesignerForm::createToolWindows()
     }
     // No extra tools are registered in this program: the bar starts hidden.
     Command(QStringLiteral("ExtraTBCmd"))->setChecked(false);
+}
+
+TkvxObjectInspector *TkvxDesignerForm::Inspector() const
+{
+    return const_cast<TkvxDesignerForm *>(this)->buildInspector();
+}
+
+TkvxObjectInspector *TkvxDesignerForm::buildInspector()
+{
+    if (m_inspector || !m_inspectorDock)
+        return m_inspector;
+    m_inspector = new TkvxObjectInspector(this, m_inspectorDock);
+    m_inspector->UnitsSource = [this] { return m_units; };
+    m_inspector->OnModify = [this] { HandleModify(TkvxSender::Inspector); };
+    m_inspector->OnSelectionChanged = [this] { HandleSelectionChanged(TkvxSender::Inspector); };
+    m_inspector->SetSelectedObjects(&m_selection);
+    QWidget *placeholder = m_inspectorDock->widget();
+    m_inspectorDock->setWidget(m_inspector);
+    delete placeholder;
+    if (m_inspectorStatePending && m_report) {
+        m_inspectorStatePending = false;
+        m_inspector->RestoreState(*m_report->GetIniFile());
+    }
+    if (m_inspectorDock->isVisible())
+        m_inspector->show();
+    // What the form would have given it, had it been there.
+    UpdateInspector();
+    return m_inspector;
 }
 
 QAction *TkvxDesignerForm::Command(const QString &name) const
@@ -399,7 +425,8 @@ void TkvxDesignerForm::Lock()
     m_objectsTB->Lock();
     m_surface->Workspace().DisableUpdate();
     DisableInspectorUpdate();
-    m_inspector->Lock();
+    if (m_inspector)
+        m_inspector->Lock();
 }
 
 void TkvxDesignerForm::UpdatePage()

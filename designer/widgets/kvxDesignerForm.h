@@ -104,7 +104,9 @@ public:
     QComboBox *ScaleBox() const { return m_scaleBox; }
     TkvxDesignerStatusBar *Status() const { return m_status; }
     QDockWidget *InspectorDock() const { return m_inspectorDock; }
-    TkvxObjectInspector *Inspector() const { return m_inspector; }
+    // The inspector is made when its window is first shown (or asked for here).
+    TkvxObjectInspector *Inspector() const;
+    bool InspectorBuilt() const { return m_inspector != nullptr; }
     QDockWidget *ReportTreeDock() const { return m_reportTreeDock; }
     QDockWidget *DataTreeDock() const { return m_dataTreeDock; }
     QToolBar *StandardToolBar() const { return m_standardTB; }
@@ -234,6 +236,7 @@ protected:
 private:
     void createControls();
     void createToolWindows();
+    TkvxObjectInspector *buildInspector();
     void connectCommands();
     void connectSurface();
     void createPopups();
@@ -301,6 +304,8 @@ private:
     TkvxPage *m_page = nullptr;
     bool m_modified = false;
     bool m_inspectorLock = false;
+    // The inspector's columns were asked for before the inspector was made.
+    bool m_inspectorStatePending = false;
     bool m_shown = false;
     bool m_closing = false;
     bool m_lockSelectionChanged = false;

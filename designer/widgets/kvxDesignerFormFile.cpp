@@ -126,7 +126,10 @@ void TkvxDesignerForm::RestoreState()
     m_recentFiles.clear();
     for (const QString &name : kvxFromCommaText(ini->value(kRecentFilesKey).toString()))
         RememberRecentFile(name);
-    m_inspector->RestoreState(*ini);
+    if (m_inspector)
+        m_inspector->RestoreState(*ini);
+    else
+        m_inspectorStatePending = true;
 }
 
 void TkvxDesignerForm::StoreState()
@@ -135,7 +138,9 @@ void TkvxDesignerForm::StoreState()
         return;
     const std::unique_ptr<QSettings> ini = m_report->GetIniFile();
     ini->setValue(kRecentFilesKey, kvxToCommaText(m_recentFiles));
-    m_inspector->SaveState(*ini);
+    // An inspector never made leaves the stored columns as they were.
+    if (m_inspector)
+        m_inspector->SaveState(*ini);
 }
 
 void TkvxDesignerForm::putReportBack(const QByteArray &bytes, const QString &fileName)
@@ -222,7 +227,8 @@ bool TkvxDesignerForm::SaveFile(bool saveAs)
 {
     if (!m_report)
         return false;
-    m_inspector->CommitPending();
+    if (m_inspector)
+        m_inspector->CommitPending();
     // Scripts are stored without trailing blanks on their lines.
     if (TkvxStrings *script = m_report->ScriptText()) {
         QStringList lines = script->Lines();

@@ -12,6 +12,7 @@
 #include "resources/kvxRes.h"
 
 #include <QComboBox>
+#include <QDockWidget>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -97,6 +98,8 @@ TkvxPoint TkvxDesignerForm::GetDefaultObjectSize() const
 
 bool TkvxDesignerForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_inspectorDock && event->type() == QEvent::Show && !m_inspector)
+        buildInspector();
     if (watched == m_surface->viewport() && event->type() == QEvent::Wheel && m_page) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {

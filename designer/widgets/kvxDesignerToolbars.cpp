@@ -11,6 +11,7 @@
 #include "resources/kvxRes.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -264,15 +265,58 @@ void TkvxDesignerToolbars::addColorDropDown(int tag)
 {
     QToolButton *button = colorButton(tag);
     auto *menu = new QMenu(button);
-    auto *palette = new TkvxColorPalette(menu);
-    palette->setObjectName(button->objectName() + QStringLiteral("Palette"));
-    auto *holder = new QWidgetAction(menu);
-    holder->setDefaultWidget(palette);
-    menu->addAction(holder);
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     button->setFixedSize(35, 23);
-    connect(menu, &QMenu::aboutToShow, palette, [this, palette, tag] { palette->SetCurrent(ButtonColor(tag)); });
+    button->setProperty("dropDown", tag);
+    button->installEventFilter(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, button] { fillDropDown(button); });
+}
+
+void TkvxDesignerToolbars::addLineStyleDropDown()
+{
+    QToolButton *button = Button(QStringLiteral("FrameStyleB"));
+    auto *menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("FrameStyleMenu"));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setProperty("dropDown", int(ttFrameStyle));
+    button->installEventFilter(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, button] { fillDropDown(button); });
+}
+
+bool TkvxDesignerToolbars::eventFilter(QObject *watched, QEvent *event)
+{
+    // Filled on the press, before the button sizes and places its menu.
+    if (event->type() == QEvent::MouseButtonPress)
+        if (auto *button = qobject_cast<QToolButton *>(watched))
+            fillDropDown(button);
+    return QObject::eventFilter(watched, event);
+}
+
+void TkvxDesignerToolbars::fillDropDown(QToolButton *button)
+{
+    QMenu *menu = button->menu();
+    const QVariant tag = button->property("dropDown");
+    if (!menu || !tag.isValid())
+        return;
+    if (menu->isEmpty()) {
+        if (tag.toInt() == ttFrameStyle)
+            fillLineStyleDropDown(menu);
+        else
+            fillColorDropDown(menu, tag.toInt());
+    }
+    if (auto *palette = menu->findChild<TkvxColorPalette *>())
+        palette->SetCurrent(ButtonColor(tag.toInt()));
+}
+
+void TkvxDesignerToolbars::fillColorDropDown(QMenu *menu, int tag)
+{
+    auto *palette = new TkvxColorPalette(menu);
+    palette->setObjectName(colorButton(tag)->objectName() + QStringLiteral("Palette"));
+    auto *holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(palette);
+    menu->addAction(holder);
     connect(palette, &TkvxColorPalette::ColorChosen, this, [this, menu, tag](TColor color) {
         menu->close();
         SetButtonColor(tag, color);
@@ -281,11 +325,8 @@ void TkvxDesignerToolbars::addColorDropDown(int tag)
     });
 }
 
-void TkvxDesignerToolbars::addLineStyleDropDown()
+void TkvxDesignerToolbars::fillLineStyleDropDown(QMenu *menu)
 {
-    QToolButton *button = Button(QStringLiteral("FrameStyleB"));
-    auto *menu = new QMenu(button);
-    menu->setObjectName(QStringLiteral("FrameStyleMenu"));
     const TkvxFrameStyle styles[] = {fsSolid, fsDash, fsDot, fsDashDot, fsDashDotDot, fsDouble};
     const Qt::PenStyle pens[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine,
                                  Qt::SolidLine};
@@ -311,8 +352,6 @@ void TkvxDesignerToolbars::addLineStyleDropDown()
         });
     }
     menu->setStyleSheet(QStringLiteral("QMenu { icon-size: 72px; }"));
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TkvxDesignerToolbars::fillRotationMenu()

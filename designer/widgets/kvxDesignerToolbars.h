@@ -55,6 +55,9 @@ Q_SIGNALS:
     // An alignment palette button (by object name) or a grid toggle.
     void AlignClicked(const QString &name);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QToolButton *addButton(QToolBar *bar, const char *name, int image, int hint, int tag, bool toggle);
     QComboBox *addBox(QToolBar *bar, const char *name, int hint, int tag, int width);
@@ -64,8 +67,14 @@ private:
     void commitTypedText(QComboBox *box);
     void fillRotationMenu();
     QToolButton *colorButton(int tag) const;
+    // The drop-downs of the colour and frame-style buttons: an empty menu at
+    // the start, its entries made when the button is first pressed or the
+    // menu first asked to show.
     void addColorDropDown(int tag);
     void addLineStyleDropDown();
+    void fillDropDown(QToolButton *button);
+    void fillColorDropDown(QMenu *menu, int tag);
+    void fillLineStyleDropDown(QMenu *menu);
     void fillDotMatrixMenu();
 
     QToolBar *m_text = nullptr;

@@ -3,13 +3,43 @@
 
 #include "designer_form_fixture.h"
 
+#include "designer/core/kvxToolTags.h"
 #include "designer/widgets/kvxObjectsToolbar.h"
+#include "model/kvxFrame.h"
 #include "model/kvxPictureView.h"
 #include "model/kvxSubreport.h"
 #include "designer/widgets/kvxPageEditorForm.h"
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Opens a toolbar drop-down as a user does (a click on the arrow of a split
+// button, anywhere on a menu-only one) and runs `inside` while it is open;
+// the menu is closed afterwards when `inside` left it open.
+void openDropDown(QToolButton *button, const std::function<void(QMenu *)> &inside)
+{
+    bool ran = false;
+    QTimer::singleShot(0, button, [&] {
+        QMenu *menu = button->menu();
+        if (menu && menu->isVisible()) {
+            ran = true;
+            inside(menu);
+            if (menu->isVisible())
+                menu->close();
+        } else if (menu) {
+            menu->close();
+        }
+    });
+    const QPoint arrow(button->width() - 4, button->height() / 2);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, arrow);
+    EXPECT_TRUE(ran) << button->objectName().toStdString() << ": no drop-down showed";
+}
+
+} // namespace
 
 namespace {
 
@@ -360,10 +390,12 @@ TEST_F(DesignerForm, TheTextAndFrameToolbarsFormatTheSelectionOneChangeAtATime)
 
     // A colour picked in the fill drop-down, then the button alone applies
     // it again to another object.
-    auto *palette = form->findChild<TkvxColorPalette *>(QStringLiteral("FillColorBPalette"));
-    ASSERT_TRUE(palette);
-    palette->resize(palette->sizeHint());
-    QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, palette->CellRect(1, 3).center());
+    QToolButton *fillArrow = bars->Button(QStringLiteral("FillColorB"));
+    openDropDown(fillArrow, [](QMenu *menu) {
+        auto *palette = menu->findChild<TkvxColorPalette *>(QStringLiteral("FillColorBPalette"));
+        ASSERT_TRUE(palette && palette->isVisible());
+        QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, palette->CellRect(1, 3).center());
+    });
     ASSERT_EQ(TkvxColorPalette::CellColor(1, 3), TColor(0x0000FF));
     EXPECT_EQ(shopName->FillType(), ftBrush);
     EXPECT_EQ(shopName->Color(), 0x0000FF);
@@ -419,6 +451,58 @@ TEST_F(DesignerForm, ALineOffersFrameLookButNoSides)
     QTest::keyClicks(width->lineEdit(), QStringLiteral("2,5"));
     QTest::keyClick(width->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(line->Frame()->Width(), 2.5);
+}
+
+// The colour and frame-style drop-downs get their entries on the first
+// opening; opened again they offer the same entries once, and a choice
+// reaches the selected object each time.
+TEST_F(DesignerForm, TheColourAndFrameStyleDropDownsWorkTheFirstAndTheSecondTime)
+{
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    auto *shopName = kvxCast<TkvxMemoView>(report.FindObject(QStringLiteral("ShopName")));
+    ASSERT_TRUE(shopName);
+    click(at(shopName->AbsLeft() + 3, shopName->AbsTop() + 3));
+    ASSERT_EQ(form->SelectedObjects()[0], shopName);
+    TkvxDesignerToolbars *bars = form->Toolbars();
+
+    const struct {
+        int Row, Column;
+    } cells[] = {{1, 3}, {2, 5}};
+    QToolButton *fontColor = bars->Button(QStringLiteral("FontColorB"));
+    for (const auto &cell : cells) {
+        SCOPED_TRACE(cell.Row);
+        const int snapshots = form->UndoBuffer().UndoCount();
+        openDropDown(fontColor, [&](QMenu *menu) {
+            EXPECT_EQ(menu->actions().size(), 1) << "one palette, however often opened";
+            auto *palette = menu->findChild<TkvxColorPalette *>(QStringLiteral("FontColorBPalette"));
+            ASSERT_TRUE(palette && palette->isVisible());
+            QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, palette->CellRect(cell.Row, cell.Column).center());
+            EXPECT_FALSE(menu->isVisible()) << "a chosen colour closes the drop-down";
+        });
+        const std::optional<TColor> color = TkvxColorPalette::CellColor(cell.Row, cell.Column);
+        ASSERT_TRUE(color);
+        EXPECT_EQ(shopName->Font()->Color(), *color);
+        EXPECT_EQ(bars->ButtonColor(ttFontColor), *color);
+        EXPECT_EQ(form->UndoBuffer().UndoCount(), snapshots + 1);
+    }
+    // The palette lies below its button, as a drop-down does.
+    openDropDown(fontColor, [&](QMenu *menu) {
+        EXPECT_GE(menu->geometry().top(), fontColor->mapToGlobal(QPoint(0, fontColor->height())).y() - 1);
+    });
+
+    const TkvxFrameStyle styles[] = {fsDash, fsDot};
+    QToolButton *frameStyle = bars->Button(QStringLiteral("FrameStyleB"));
+    ASSERT_TRUE(frameStyle->isEnabled());
+    for (TkvxFrameStyle style : styles) {
+        SCOPED_TRACE(int(style));
+        openDropDown(frameStyle, [&](QMenu *menu) {
+            ASSERT_EQ(menu->actions().size(), 6) << "the six line styles, once";
+            // The rows run solid, dash, dot, dash-dot, dash-dot-dot, double.
+            const QRect entry = menu->actionGeometry(menu->actions().at(style == fsDash ? 1 : 2));
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
+        });
+        EXPECT_EQ(shopName->Frame()->Style(), style);
+    }
 }
 
 TEST_F(DesignerForm, TheObjectsToolbarInsertsObjectsAndBands)

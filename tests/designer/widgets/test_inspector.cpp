@@ -499,3 +499,85 @@ TEST_F(Inspector, TheDropDownListIsSizedByItsEntries)
 }
 
 } // namespace
+
+namespace {
+
+// The inspector is made when its window first shows; shown by its command
+// the first and the second time, and across undos that replace the tree
+// (before it was made, while it shows, while it is hidden), it shows and
+// edits the selected object.
+TEST_F(DesignerForm, TheInspectorMadeOnFirstShowWorksEachTimeItsCommandShowsIt)
+{
+    kvxRegisterPropertyEditors();
+    kvxRegisterHiddenProperties();
+    open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(form->InspectorBuilt()) << "a hidden inspector is not made at the start";
+    auto shopName = [this] { return kvxCast<TkvxMemoView>(report.FindObject(QStringLiteral("ShopName"))); };
+    ASSERT_TRUE(shopName());
+
+    // A change and its undo while the inspector does not exist yet.
+    const bool bold = shopName()->Font()->Style().Contains(fsBold);
+    click(at(shopName()->AbsLeft() + 3, shopName()->AbsTop() + 3));
+    QTest::mouseClick(form->Toolbars()->Button(QStringLiteral("BoldB")), Qt::LeftButton);
+    ASSERT_NE(shopName()->Font()->Style().Contains(fsBold), bold);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(shopName()->Font()->Style().Contains(fsBold), bold);
+    click(at(shopName()->AbsLeft() + 3, shopName()->AbsTop() + 3));
+
+    TkvxObjectInspector *first = nullptr;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QApplication::processEvents();
+        ASSERT_TRUE(form->InspectorDock()->isVisible());
+        EXPECT_TRUE(form->Command(QStringLiteral("InspectorTBCmd"))->isChecked());
+        // The window shows the inspector itself, not an empty stand-in.
+        auto *insp = qobject_cast<TkvxObjectInspector *>(form->InspectorDock()->widget());
+        ASSERT_TRUE(insp && insp->isVisible());
+        EXPECT_EQ(form->Inspector(), insp);
+        if (round == 1)
+            first = insp;
+        EXPECT_EQ(insp, first) << "made once";
+        EXPECT_EQ(insp->ObjectsCombo()->currentText(), QStringLiteral("ShopName: TkvxMemoView"));
+
+        // A value typed into the inspector reaches the object the tree holds now.
+        for (int pass = 0; pass < 2; ++pass) {
+            int left = -1;
+            for (int i = 0; i < insp->VisibleRowCount() && left < 0; ++i)
+                if (insp->Row(i)->Editor->GetName() == QStringLiteral("Left"))
+                    left = i;
+            ASSERT_GE(left, 0);
+            insp->SetItemIndex(left);
+            insp->EditField()->setFocus();
+            insp->EditField()->selectAll();
+            const double value = round + pass + 1.0;
+            QTest::keyClicks(insp->EditField(), QString::number(value));
+            QTest::keyClick(insp->EditField(), Qt::Key_Return);
+            EXPECT_NEAR(shopName()->Left(), value * 96 / 2.54, 1e-6);
+            // The undo (its toolbar button) replaces the tree under the inspector's rows.
+            QTest::mouseClick(form->StandardToolBar()->widgetForAction(form->Command(QStringLiteral("UndoCmd"))),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_NE(shopName()->Left(), value * 96 / 2.54);
+            click(at(shopName()->AbsLeft() + 3, shopName()->AbsTop() + 3));
+            ASSERT_EQ(insp->ObjectsCombo()->currentText(), QStringLiteral("ShopName: TkvxMemoView"));
+        }
+        form->activateWindow();
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QApplication::processEvents();
+        EXPECT_FALSE(form->InspectorDock()->isVisible());
+
+        // A change and its undo while the made inspector is hidden.
+        click(at(shopName()->AbsLeft() + 3, shopName()->AbsTop() + 3));
+        QTest::mouseClick(form->Toolbars()->Button(QStringLiteral("BoldB")), Qt::LeftButton);
+        ASSERT_NE(shopName()->Font()->Style().Contains(fsBold), bold);
+        QTest::mouseClick(form->StandardToolBar()->widgetForAction(form->Command(QStringLiteral("UndoCmd"))),
+                          Qt::LeftButton);
+        ASSERT_EQ(shopName()->Font()->Style().Contains(fsBold), bold);
+        click(at(shopName()->AbsLeft() + 3, shopName()->AbsTop() + 3));
+    }
+}
+
+} // namespace
