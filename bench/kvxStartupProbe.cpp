@@ -21,11 +21,12 @@
 #include <QMenuBar>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// The benchmark stops its clock at the line written here, so the tear-down
-// after the first paint is not counted.
+// The benchmark stops its clock at the line written here; the process ends
+// there too, so that a profile of the whole process is the timed start.
 class QuitAtFirstPaint : public QObject
 {
 protected:
@@ -35,7 +36,7 @@ protected:
             m_done = true;
             std::fputs("painted\n", stdout);
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            std::_Exit(0);
         }
         return false;
     }
