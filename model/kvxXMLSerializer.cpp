@@ -165,13 +165,20 @@ bool sameAsDefault(const TkvxPropInfo *prop, const TkvxRawValue &v)
     }
 }
 
-// One attribute, name="value", with its leading space and the sub-object prefix.
-void putAttribute(TkvxTextBuffer &out, QStringView prefix, const QString &name, const QString &value)
+// The start of one attribute, up to its opening quote, with its leading space
+// and the sub-object prefix; the value and the closing quote follow.
+void openAttribute(TkvxTextBuffer &out, QStringView prefix, const QString &name)
 {
     out.append(u' ');
     out.append(prefix);
     out.append(name);
     out.append("=\"");
+}
+
+// One attribute, name="value".
+void putAttribute(TkvxTextBuffer &out, QStringView prefix, const QString &name, const QString &value)
+{
+    openAttribute(out, prefix, name);
     out.append(value);
     out.append(u'"');
 }
@@ -355,10 +362,7 @@ void TkvxXMLSerializer::appendObjXML(TkvxTextBuffer &out, TkvxPersistent *obj, Q
             write = !sameAsDefault(prop, v);
         }
         if (write || force) {
-            out.append(u' ');
-            out.append(prefix);
-            out.append(prop->Name);
-            out.append("=\"");
+            openAttribute(out, prefix, prop->Name);
             appendValue(out, prop, v);
             out.append(u'"');
         }
@@ -406,7 +410,7 @@ void TkvxXMLSerializer::writeElement(TkvxComponent *obj, TkvxXMLItem *item, bool
         if (OnGetAncestor)
             ancestor = OnGetAncestor(obj->Name());
     }
-    // Built in place: one text per element, grown once for a typical object.
+    // Built in place: one text per element.
     item->Text.clear();
     {
         TkvxTextBuffer text(item->Text, 512);

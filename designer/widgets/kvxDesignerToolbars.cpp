@@ -261,28 +261,29 @@ QToolButton *TkvxDesignerToolbars::colorButton(int tag) const
                                                            : "FrameColorB"));
 }
 
-void TkvxDesignerToolbars::addColorDropDown(int tag)
+QMenu *TkvxDesignerToolbars::addLazyDropDown(QToolButton *button, int tag)
 {
-    QToolButton *button = colorButton(tag);
     auto *menu = new QMenu(button);
     button->setMenu(menu);
-    button->setPopupMode(QToolButton::MenuButtonPopup);
-    button->setFixedSize(35, 23);
     button->setProperty("dropDown", tag);
     button->installEventFilter(this);
     connect(menu, &QMenu::aboutToShow, this, [this, button] { fillDropDown(button); });
+    return menu;
+}
+
+void TkvxDesignerToolbars::addColorDropDown(int tag)
+{
+    QToolButton *button = colorButton(tag);
+    addLazyDropDown(button, tag);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setFixedSize(35, 23);
 }
 
 void TkvxDesignerToolbars::addLineStyleDropDown()
 {
     QToolButton *button = Button(QStringLiteral("FrameStyleB"));
-    auto *menu = new QMenu(button);
-    menu->setObjectName(QStringLiteral("FrameStyleMenu"));
-    button->setMenu(menu);
+    addLazyDropDown(button, ttFrameStyle)->setObjectName(QStringLiteral("FrameStyleMenu"));
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setProperty("dropDown", int(ttFrameStyle));
-    button->installEventFilter(this);
-    connect(menu, &QMenu::aboutToShow, this, [this, button] { fillDropDown(button); });
 }
 
 bool TkvxDesignerToolbars::eventFilter(QObject *watched, QEvent *event)

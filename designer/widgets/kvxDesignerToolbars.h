@@ -70,6 +70,7 @@ private:
     // The drop-downs of the colour and frame-style buttons: an empty menu at
     // the start, its entries made when the button is first pressed or the
     // menu first asked to show.
+    QMenu *addLazyDropDown(QToolButton *button, int tag);
     void addColorDropDown(int tag);
     void addLineStyleDropDown();
     void fillDropDown(QToolButton *button);

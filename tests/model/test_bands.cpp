@@ -1,4 +1,5 @@
 #include "test_memo_support.h"
+#include "tests/common/null_designer.h"
 #include "resources/kvxRes.h"
 #include "model/kvxXMLSerializer.h"
 #include "model/kvxBands.h"
@@ -345,28 +346,10 @@ TEST_F(Bands, AVerticalBandAnswersForWhatLiesUnderIt)
     EXPECT_EQ(vertical->GetContainedComponent(130, 120), nullptr);
 }
 
-class CountingDesigner : public TkvxCustomDesigner
+class CountingDesigner : public TkvxNullDesigner
 {
 public:
     void UpdateInspector() override { ++updates; }
-    bool Modified() const override { return false; }
-    void SetModified(bool) override {}
-    TkvxReport *Report() const override { return nullptr; }
-    TkvxPage *Page() const override { return nullptr; }
-    void SetPage(TkvxPage *) override {}
-    void Lock() override {}
-    void ReloadPages(int) override {}
-    void ReloadReport() override {}
-    void ReloadObjects(bool) override {}
-    void UpdateDataTree() override {}
-    void UpdatePage() override {}
-    void DisableInspectorUpdate() override {}
-    void EnableInspectorUpdate() override {}
-    void InternalCopy(QIODevice *) override {}
-    void InternalPaste(QIODevice *) override {}
-    bool InternalIsPasteAvailable() override { return false; }
-    void ShowInPanel(QObject *) override {}
-    void ShowAsWindow(bool) override {}
     int updates = 0;
 };
 
