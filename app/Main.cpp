@@ -1,17 +1,17 @@
 #include "app/Main.h"
 
-#include "designer/core/kvxRecoveryStore.h"
+#include "designer/core/document/kvxRecoveryStore.h"
 
 #include "resources/kvxRes.h"
-#include "designer/core/kvxDesignerSettings.h"
-#include "designer/widgets/kvxMessages.h"
+#include "designer/core/document/kvxDesignerSettings.h"
+#include "designer/widgets/dialogs/kvxMessages.h"
 #include "app/kvxEditorReport.h"
 #include "app/kvxMenuBinding.h"
-#include "designer/widgets/kvxDesignerCommands.h"
-#include "designer/widgets/kvxDesignerForm.h"
-#include "designer/widgets/kvxDesignerToolbars.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxReport.h"
+#include "designer/widgets/form/kvxDesignerCommands.h"
+#include "designer/widgets/form/kvxDesignerForm.h"
+#include "designer/widgets/form/kvxDesignerToolbars.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/report/kvxReport.h"
 
 #include <QAction>
 #include <QCloseEvent>

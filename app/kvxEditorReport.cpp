@@ -1,7 +1,7 @@
 #include "app/kvxEditorReport.h"
 
-#include "model/kvxReport.h"
-#include "model/kvxReportOptions.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportOptions.h"
 
 void kvxApplyEditorReportSettings(TkvxReport &report)
 {

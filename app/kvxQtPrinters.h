@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/kvxPrinters.h"
+#include "model/report/kvxPrinters.h"
 
 #include <QPageSize>
 

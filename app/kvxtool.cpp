@@ -3,13 +3,13 @@
 
 #include "app/kvxEditorReport.h"
 #include "resources/kvxRes.h"
-#include "drawing/kvxPagePainter.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxReportPage.h"
+#include "drawing/surface/kvxPagePainter.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "app/Main.h"
 #include "app/kvxStartup.h"
-#include "designer/widgets/kvxDesignerForm.h"
+#include "designer/widgets/form/kvxDesignerForm.h"
 
 #include <QApplication>
 

@@ -3,12 +3,12 @@
 // few objects selected. The time should grow with the number of objects,
 // not with its square.
 
-#include "designer/core/kvxBandStacking.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "designer/core/surface/kvxBandStacking.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <benchmark/benchmark.h>
 

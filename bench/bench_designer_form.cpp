@@ -3,12 +3,12 @@
 // repaint of the page in the same run. Start-up and opening are measured as
 // whole processes in bench_startup.
 
-#include "designer/core/kvxDesignerWorkspace.h"
-#include "designer/core/kvxPropRegistrations.h"
-#include "designer/widgets/kvxInspector.h"
-#include "designer/widgets/kvxDesignSurface.h"
-#include "designer/widgets/kvxDesignerForm.h"
-#include "model/kvxReport.h"
+#include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/properties/kvxPropRegistrations.h"
+#include "designer/widgets/inspector/kvxInspector.h"
+#include "designer/widgets/surface/kvxDesignSurface.h"
+#include "designer/widgets/form/kvxDesignerForm.h"
+#include "model/report/kvxReport.h"
 
 #include <QApplication>
 #include <QDockWidget>

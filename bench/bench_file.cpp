@@ -3,16 +3,16 @@
 // bytes: its time and our ratio to it are printed beside ours.
 
 #include "format/kvxXML.h"
-#include "model/kvxBands.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxFont.h"
-#include "model/kvxFrame.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxPictureView.h"
-#include "model/kvxReport.h"
-#include "model/kvxStreamBytes.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxReportPage.h"
+#include "model/objects/kvxBands.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/values/kvxFont.h"
+#include "model/look/kvxFrame.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/objects/kvxPictureView.h"
+#include "model/report/kvxReport.h"
+#include "model/files/kvxStreamBytes.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,13 +1,13 @@
 // Painting a report page as the design surface does on every step of a drag:
 // the sheet, the grid, the bands and 500 text objects, at 100 % and 200 %.
 
-#include "drawing/kvxPagePainter.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "drawing/surface/kvxPagePainter.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // the baseline; the designer with an empty report and the designer opening a
 // template of 1,000 text objects are read as ratios to it.
 
-#include "model/kvxReport.h"
+#include "model/report/kvxReport.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

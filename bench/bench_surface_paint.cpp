@@ -3,14 +3,14 @@
 // of one moved object. Compare the regions with the full repaint of the same
 // run: a region has to cost a small fraction of it.
 
-#include "drawing/kvxPagePainter.h"
-#include "drawing/kvxPaint.h"
-#include "drawing/kvxSurfacePaint.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "drawing/surface/kvxPagePainter.h"
+#include "drawing/objects/kvxPaint.h"
+#include "drawing/surface/kvxSurfacePaint.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QFontDatabase>
 #include <QPainter>

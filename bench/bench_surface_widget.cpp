@@ -5,14 +5,14 @@
 // (repainted rectangles only) and a hover over the same object (the hit test
 // alone). Compare each with the full repaint of the same run.
 
-#include "designer/core/kvxDesignerWorkspace.h"
-#include "designer/core/kvxSelection.h"
-#include "designer/widgets/kvxDesignSurface.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/document/kvxSelection.h"
+#include "designer/widgets/surface/kvxDesignSurface.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QApplication>
 #include <QFontDatabase>

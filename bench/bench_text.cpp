@@ -1,11 +1,11 @@
 // The text engine: measuring and breaking many lines on the reference, and
 // painting them at a zoom, as a long receipt or the designer does.
 
-#include "drawing/kvxGraphicUtils.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxFont.h"
-#include "model/kvxGeometry.h"
+#include "drawing/text/kvxGraphicUtils.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/values/kvxFont.h"
+#include "model/tree/kvxGeometry.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,15 +2,15 @@
 // edit with its snapshot, the undo memory that 100 edits hold, and pastes of
 // growing size, read beside a full repaint of the page in the same run.
 
-#include "designer/core/kvxClipboardCodec.h"
-#include "designer/core/kvxClipboardPaste.h"
-#include "designer/core/kvxDesignerWorkspace.h"
-#include "designer/core/kvxPictureCache.h"
-#include "designer/core/kvxSelection.h"
-#include "designer/core/kvxUndoBuffer.h"
-#include "designer/widgets/kvxDesignSurface.h"
-#include "designer/widgets/kvxDesignerForm.h"
-#include "model/kvxReport.h"
+#include "designer/core/clipboard/kvxClipboardCodec.h"
+#include "designer/core/clipboard/kvxClipboardPaste.h"
+#include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/clipboard/kvxPictureCache.h"
+#include "designer/core/document/kvxSelection.h"
+#include "designer/core/clipboard/kvxUndoBuffer.h"
+#include "designer/widgets/surface/kvxDesignSurface.h"
+#include "designer/widgets/form/kvxDesignerForm.h"
+#include "model/report/kvxReport.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -3,11 +3,11 @@
 // One designer form, shown, on the template of 1,000 text objects: what the
 // in-process designer benchmarks measure against a full repaint of its page.
 
-#include "designer/widgets/kvxDesignSurface.h"
-#include "designer/widgets/kvxDesignerForm.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxPage.h"
-#include "model/kvxReport.h"
+#include "designer/widgets/surface/kvxDesignSurface.h"
+#include "designer/widgets/form/kvxDesignerForm.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxPage.h"
+#include "model/report/kvxReport.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // strings and the report classes, as the program has them when it runs.
 
 #include "resources/kvxRes.h"
-#include "model/kvxRegistration.h"
+#include "model/tree/kvxRegistration.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // QApplication.
 
 #include "resources/kvxRes.h"
-#include "model/kvxRegistration.h"
+#include "model/tree/kvxRegistration.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -5,11 +5,11 @@
 // every third one framed; text measured with the fixed font files the tests
 // use, so that the figures do not depend on the fonts a machine has.
 
-#include "drawing/kvxPaint.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QFontDatabase>
 #include <QTemporaryDir>

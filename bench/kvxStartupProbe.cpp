@@ -7,12 +7,12 @@
 
 #include "app/Main.h"
 #include "app/kvxStartup.h"
-#include "designer/widgets/kvxDesignSurface.h"
-#include "designer/widgets/kvxDesignerCommands.h"
-#include "designer/widgets/kvxDesignerForm.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
+#include "designer/widgets/surface/kvxDesignSurface.h"
+#include "designer/widgets/form/kvxDesignerCommands.h"
+#include "designer/widgets/form/kvxDesignerForm.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
 #include "resources/kvxRes.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "engine/kvxBandFlow.h"
 
-#include "model/kvxBand.h"
-#include "model/kvxBands.h"
-#include "model/kvxReportPage.h"
+#include "model/objects/kvxBand.h"
+#include "model/objects/kvxBands.h"
+#include "model/report/kvxReportPage.h"
 
 #include <algorithm>
 

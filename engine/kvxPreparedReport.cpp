@@ -1,13 +1,13 @@
 #include "engine/kvxPreparedReport.h"
 
-#include "drawing/kvxPagePainter.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxBand.h"
-#include "model/kvxGeometry.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxStreamBytes.h"
+#include "drawing/surface/kvxPagePainter.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/objects/kvxBand.h"
+#include "model/tree/kvxGeometry.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
+#include "model/files/kvxStreamBytes.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "engine/kvxSystemValues.h"
 
-#include "model/kvxMemoExpressions.h"
+#include "model/objects/kvxMemoExpressions.h"
 
 #include <QLocale>
 

@@ -2,8 +2,8 @@
 // loaded into a picture object, then decoded and measured.
 
 #include "fuzz/kvxFuzzSupport.h"
-#include "model/kvxPicture.h"
-#include "model/kvxPictureView.h"
+#include "model/objects/kvxPicture.h"
+#include "model/objects/kvxPictureView.h"
 
 #include <QBuffer>
 

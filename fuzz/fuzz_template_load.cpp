@@ -2,10 +2,10 @@
 // registry. What loaded must save, and what saved must load without errors.
 
 #include "fuzz/kvxFuzzSupport.h"
-#include "model/kvxXMLSerializer.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxStreamBytes.h"
+#include "model/files/kvxXMLSerializer.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/files/kvxStreamBytes.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -4,13 +4,13 @@
 // the template as it found it.
 
 #include "fuzz/kvxFuzzSupport.h"
-#include "drawing/kvxPagePainter.h"
-#include "drawing/kvxPaint.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxStreamBytes.h"
+#include "drawing/surface/kvxPagePainter.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/report/kvxReportPage.h"
+#include "model/files/kvxStreamBytes.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "fuzz/kvxFuzzSupport.h"
 
 #include "resources/kvxRes.h"
-#include "model/kvxRegistration.h"
+#include "model/tree/kvxRegistration.h"
 
 #include <QFile>
 #include <QGuiApplication>

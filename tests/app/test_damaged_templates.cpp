@@ -6,12 +6,12 @@
 #include "format/kvxMessages.h"
 #include "format/kvxXML.h"
 #include "resources/kvxRes.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxStrings.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/report/kvxReportPage.h"
+#include "model/values/kvxStrings.h"
 #include "tests/common/test_files.h"
 
 #include <QTemporaryDir>

@@ -4,12 +4,12 @@
 #include "test_main_support.h"
 
 #include "app/Main.h"
-#include "designer/widgets/kvxDesignerCommands.h"
-#include "designer/widgets/kvxDesignerForm.h"
-#include "designer/widgets/kvxDesignerToolbars.h"
-#include "designer/widgets/kvxMessages.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "designer/widgets/form/kvxDesignerCommands.h"
+#include "designer/widgets/form/kvxDesignerForm.h"
+#include "designer/widgets/form/kvxDesignerToolbars.h"
+#include "designer/widgets/dialogs/kvxMessages.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QAction>
 #include <QApplication>

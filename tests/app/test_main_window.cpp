@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "app/kvxStartup.h"
-#include "designer/core/kvxDesignerSettings.h"
+#include "designer/core/document/kvxDesignerSettings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "app/kvxQtPrinters.h"
-#include "model/kvxReportPage.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QPrinterInfo>
 #include <gtest/gtest.h>

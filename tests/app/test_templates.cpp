@@ -6,14 +6,14 @@
 #include "format/kvxXML.h"
 #include "tests/common/test_files.h"
 #include "resources/kvxRes.h"
-#include "model/kvxBands.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxDataPage.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxPictureView.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "model/objects/kvxBands.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/report/kvxDataPage.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/objects/kvxPictureView.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QDir>
 #include <QFile>

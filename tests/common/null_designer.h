@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/kvxCustomDesigner.h"
+#include "model/report/kvxCustomDesigner.h"
 
 // A designer that does nothing, for tests that watch one of its calls: they
 // override that one.

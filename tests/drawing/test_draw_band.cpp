@@ -1,11 +1,11 @@
 #include "test_draw_support.h"
 
-#include "drawing/kvxFontMap.h"
-#include "model/kvxColors.h"
-#include "model/kvxBands.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxReportPage.h"
+#include "drawing/text/kvxFontMap.h"
+#include "model/values/kvxColors.h"
+#include "model/objects/kvxBands.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/report/kvxReportPage.h"
 
 #include <QFontMetrics>
 

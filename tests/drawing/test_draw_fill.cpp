@@ -1,7 +1,7 @@
 #include "test_draw_support.h"
 
-#include "model/kvxColors.h"
-#include "model/kvxFill.h"
+#include "model/values/kvxColors.h"
+#include "model/look/kvxFill.h"
 
 #include <gtest/gtest.h>
 

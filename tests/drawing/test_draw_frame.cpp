@@ -1,8 +1,8 @@
 #include "test_draw_support.h"
 
-#include "drawing/kvxPaint.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxView.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/objects/kvxView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "test_draw_support.h"
 
-#include "model/kvxDataBand.h"
-#include "model/kvxLineView.h"
-#include "model/kvxStreamBytes.h"
-#include "model/kvxView.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/objects/kvxLineView.h"
+#include "model/files/kvxStreamBytes.h"
+#include "model/objects/kvxView.h"
 
 #include <gtest/gtest.h>
 

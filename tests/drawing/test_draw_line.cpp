@@ -1,6 +1,6 @@
 #include "test_draw_support.h"
 
-#include "model/kvxLineView.h"
+#include "model/objects/kvxLineView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "test_draw_support.h"
 
-#include "drawing/kvxPaint.h"
-#include "model/kvxMemoView.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/objects/kvxMemoView.h"
 
 #include <QRect>
 

@@ -1,13 +1,13 @@
 #include "test_draw_support.h"
 
-#include "drawing/kvxPagePainter.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxBands.h"
-#include "model/kvxPicture.h"
-#include "model/kvxPictureView.h"
-#include "model/kvxSubreport.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "drawing/surface/kvxPagePainter.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/objects/kvxBands.h"
+#include "model/objects/kvxPicture.h"
+#include "model/objects/kvxPictureView.h"
+#include "model/objects/kvxSubreport.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "test_draw_support.h"
 
 #include "resources/kvxRes.h"
-#include "drawing/kvxMetafile.h"
-#include "model/kvxPictureView.h"
+#include "drawing/objects/kvxMetafile.h"
+#include "model/objects/kvxPictureView.h"
 
 #include <QBuffer>
 #include <QDataStream>

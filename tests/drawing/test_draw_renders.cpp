@@ -1,14 +1,14 @@
 #include "test_draw_support.h"
 
 #include "resources/kvxRes.h"
-#include "drawing/kvxPagePainter.h"
-#include "model/kvxDesignLayout.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportComponent.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxStreamBytes.h"
-#include "model/kvxTreeObserver.h"
+#include "drawing/surface/kvxPagePainter.h"
+#include "model/report/kvxDesignLayout.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/tree/kvxReportComponent.h"
+#include "model/report/kvxReportPage.h"
+#include "model/files/kvxStreamBytes.h"
+#include "model/tree/kvxTreeObserver.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "test_draw_support.h"
 
-#include "model/kvxShapeView.h"
+#include "model/objects/kvxShapeView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "test_draw_support.h"
 
-#include "drawing/kvxPaint.h"
+#include "drawing/objects/kvxPaint.h"
 
 #include <QFontDatabase>
 

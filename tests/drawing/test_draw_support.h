@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/kvxTypes.h"
+#include "model/tree/kvxTypes.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "test_text_support.h"
 
-#include "drawing/kvxFontMap.h"
-#include "drawing/kvxTextFace.h"
+#include "drawing/text/kvxFontMap.h"
+#include "drawing/text/kvxTextFace.h"
 
 namespace {
 

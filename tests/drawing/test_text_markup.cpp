@@ -1,7 +1,7 @@
 #include "test_text_support.h"
 
-#include "drawing/kvxHTMLTags.h"
-#include "model/kvxColors.h"
+#include "drawing/text/kvxHTMLTags.h"
+#include "model/values/kvxColors.h"
 
 namespace {
 

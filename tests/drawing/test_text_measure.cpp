@@ -1,6 +1,6 @@
 #include "test_text_support.h"
 
-#include "drawing/kvxTextFace.h"
+#include "drawing/text/kvxTextFace.h"
 
 using kvxtext::EngineSetup;
 using kvxtext::Prepare;

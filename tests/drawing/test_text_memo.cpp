@@ -1,12 +1,12 @@
 #include "test_text_support.h"
 
-#include "drawing/kvxMemoText.h"
-#include "drawing/kvxPaint.h"
+#include "drawing/text/kvxMemoText.h"
+#include "drawing/objects/kvxPaint.h"
 
-#include "model/kvxDataSet.h"
-#include "model/kvxFrame.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
+#include "model/report/kvxDataSet.h"
+#include "model/look/kvxFrame.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
 
 namespace {
 

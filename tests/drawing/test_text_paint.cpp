@@ -1,6 +1,6 @@
 #include "test_text_support.h"
 
-#include "drawing/kvxTextBidi.h"
+#include "drawing/text/kvxTextBidi.h"
 
 using kvxtext::EngineSetup;
 using kvxtext::InkBounds;

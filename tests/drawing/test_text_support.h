@@ -1,9 +1,9 @@
 #pragma once
 
-#include "drawing/kvxGraphicUtils.h"
+#include "drawing/text/kvxGraphicUtils.h"
 #include "test_draw_support.h"
-#include "model/kvxFont.h"
-#include "model/kvxGeometry.h"
+#include "model/values/kvxFont.h"
+#include "model/tree/kvxGeometry.h"
 
 #include <QImage>
 #include <QMap>

@@ -1,10 +1,10 @@
 #include "engine/kvxBandFlow.h"
 
-#include "model/kvxBands.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "model/objects/kvxBands.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "tests/designer/widgets/surface_test_setup.h"
 
-#include "model/kvxBands.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
+#include "model/objects/kvxBands.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "testObjects.h"
 
-#include "model/kvxClassRegistry.h"
-#include "model/kvxDataPage.h"
-#include "model/kvxReport.h"
+#include "model/tree/kvxClassRegistry.h"
+#include "model/report/kvxDataPage.h"
+#include "model/report/kvxReport.h"
 
 KVX_DEFINE_ENUM(TTestKind, "tkFirst,tkSecond,tkThird")
 

@@ -3,10 +3,10 @@
 // Small report object classes for exercising the component tree and the
 // serializer without depending on the real print items.
 
-#include "model/kvxFont.h"
-#include "model/kvxFrame.h"
-#include "model/kvxStrings.h"
-#include "model/kvxView.h"
+#include "model/values/kvxFont.h"
+#include "model/look/kvxFrame.h"
+#include "model/values/kvxStrings.h"
+#include "model/objects/kvxView.h"
 
 enum TTestKind { tkFirst, tkSecond, tkThird };
 KVX_DECLARE_ENUM(TTestKind)

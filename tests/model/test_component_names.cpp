@@ -1,7 +1,7 @@
 #include "testObjects.h"
 
 #include "resources/kvxRes.h"
-#include "model/kvxReport.h"
+#include "model/report/kvxReport.h"
 
 #include <gtest/gtest.h>
 

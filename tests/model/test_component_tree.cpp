@@ -1,6 +1,6 @@
 #include "testObjects.h"
 
-#include "model/kvxReport.h"
+#include "model/report/kvxReport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 
 #include "resources/kvxRes.h"
 #include "format/kvxException.h"
-#include "model/kvxClassRegistry.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportIO.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxTransports.h"
+#include "model/tree/kvxClassRegistry.h"
+#include "model/report/kvxReport.h"
+#include "model/files/kvxReportIO.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/report/kvxReportPage.h"
+#include "model/files/kvxTransports.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "model/kvxFill.h"
-#include "model/kvxFrame.h"
-#include "model/kvxHighlight.h"
-#include "model/kvxView.h"
+#include "model/look/kvxFill.h"
+#include "model/look/kvxFrame.h"
+#include "model/look/kvxHighlight.h"
+#include "model/objects/kvxView.h"
 
-#include "model/kvxXMLSerializer.h"
+#include "model/files/kvxXMLSerializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/kvxFormat.h"
-#include "model/kvxMemoView.h"
+#include "model/look/kvxFormat.h"
+#include "model/objects/kvxMemoView.h"
 #include "resources/kvxRes.h"
 
 #include <QDateTime>

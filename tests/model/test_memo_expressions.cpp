@@ -1,6 +1,6 @@
 #include "test_memo_support.h"
 
-#include "model/kvxMemoExpressions.h"
+#include "model/objects/kvxMemoExpressions.h"
 
 #include <gtest/gtest.h>
 

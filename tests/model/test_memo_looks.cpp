@@ -1,7 +1,7 @@
 #include "test_memo_support.h"
 
-#include "model/kvxDataSet.h"
-#include "model/kvxStyles.h"
+#include "model/report/kvxDataSet.h"
+#include "model/look/kvxStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "test_memo_support.h"
 
 #include "resources/kvxRes.h"
-#include "model/kvxStrings.h"
+#include "model/values/kvxStrings.h"
 
 #include <gtest/gtest.h>
 #include <functional>

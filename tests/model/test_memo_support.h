@@ -5,13 +5,13 @@
 
 #include "testObjects.h"
 
-#include "model/kvxXMLSerializer.h"
-#include "model/kvxClassRegistry.h"
-#include "model/kvxLineView.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxReport.h"
-#include "model/kvxShapeView.h"
-#include "model/kvxStreamBytes.h"
+#include "model/files/kvxXMLSerializer.h"
+#include "model/tree/kvxClassRegistry.h"
+#include "model/objects/kvxLineView.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/report/kvxReport.h"
+#include "model/objects/kvxShapeView.h"
+#include "model/files/kvxStreamBytes.h"
 
 inline void registerPrintItems()
 {

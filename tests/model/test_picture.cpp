@@ -1,12 +1,12 @@
 #include "test_memo_support.h"
 #include "resources/kvxRes.h"
-#include "model/kvxXMLSerializer.h"
-#include "model/kvxBands.h"
-#include "model/kvxClassRegistry.h"
-#include "model/kvxPictureView.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxStreamBytes.h"
+#include "model/files/kvxXMLSerializer.h"
+#include "model/objects/kvxBands.h"
+#include "model/tree/kvxClassRegistry.h"
+#include "model/objects/kvxPictureView.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
+#include "model/files/kvxStreamBytes.h"
 
 #include <QBuffer>
 #include <QImage>

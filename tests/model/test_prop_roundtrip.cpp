@@ -4,18 +4,18 @@
 // same there. A setter that drops its argument, a property the file forgets
 // or one it reads back differently shows up here.
 
-#include "model/kvxBands.h"
-#include "model/kvxClassRegistry.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxDataSet.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxPicture.h"
-#include "model/kvxPropValue.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxStreamBytes.h"
-#include "model/kvxStrings.h"
+#include "model/objects/kvxBands.h"
+#include "model/tree/kvxClassRegistry.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/report/kvxDataSet.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/objects/kvxPicture.h"
+#include "model/tree/kvxPropValue.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
+#include "model/files/kvxStreamBytes.h"
+#include "model/values/kvxStrings.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,15 +1,15 @@
 #include "testObjects.h"
 
-#include "model/kvxBands.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxDataPage.h"
-#include "model/kvxHighlight.h"
-#include "model/kvxMemoView.h"
-#include "model/kvxPropValue.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxTreeObserver.h"
-#include "model/kvxXMLSerializer.h"
+#include "model/objects/kvxBands.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/report/kvxDataPage.h"
+#include "model/look/kvxHighlight.h"
+#include "model/objects/kvxMemoView.h"
+#include "model/tree/kvxPropValue.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
+#include "model/tree/kvxTreeObserver.h"
+#include "model/files/kvxXMLSerializer.h"
 
 #include <QDate>
 #include <QList>

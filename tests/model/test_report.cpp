@@ -1,13 +1,13 @@
 #include "testObjects.h"
 
-#include "model/kvxDataPage.h"
-#include "model/kvxDataSet.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxStrings.h"
-#include "model/kvxStyles.h"
-#include "model/kvxVariables.h"
-#include "model/kvxStreamBytes.h"
+#include "model/report/kvxDataPage.h"
+#include "model/report/kvxDataSet.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/values/kvxStrings.h"
+#include "model/look/kvxStyles.h"
+#include "model/report/kvxVariables.h"
+#include "model/files/kvxStreamBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 
 #include "resources/kvxRes.h"
 #include "format/kvxXML.h"
-#include "model/kvxClassRegistry.h"
-#include "model/kvxDataPage.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportIO.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxStrings.h"
+#include "model/tree/kvxClassRegistry.h"
+#include "model/report/kvxDataPage.h"
+#include "model/report/kvxReport.h"
+#include "model/files/kvxReportIO.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/report/kvxReportPage.h"
+#include "model/values/kvxStrings.h"
 
 #include <QBuffer>
 #include <QDir>

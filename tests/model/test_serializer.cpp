@@ -2,13 +2,13 @@
 #include "format/kvxMessages.h"
 
 #include "resources/kvxRes.h"
-#include "model/kvxFloatText.h"
-#include "model/kvxPropData.h"
+#include "model/values/kvxFloatText.h"
+#include "model/tree/kvxPropData.h"
 #include "format/kvxXML.h"
-#include "model/kvxXMLSerializer.h"
-#include "model/kvxPicture.h"
-#include "model/kvxReport.h"
-#include "model/kvxStreamBytes.h"
+#include "model/files/kvxXMLSerializer.h"
+#include "model/objects/kvxPicture.h"
+#include "model/report/kvxReport.h"
+#include "model/files/kvxStreamBytes.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "format/kvxException.h"
 #include "resources/kvxRes.h"
-#include "model/kvxStyles.h"
+#include "model/look/kvxStyles.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

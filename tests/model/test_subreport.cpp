@@ -1,10 +1,10 @@
-#include "model/kvxXMLSerializer.h"
-#include "model/kvxBands.h"
-#include "model/kvxClassRegistry.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportPage.h"
-#include "model/kvxSubreport.h"
-#include "model/kvxStreamBytes.h"
+#include "model/files/kvxXMLSerializer.h"
+#include "model/objects/kvxBands.h"
+#include "model/tree/kvxClassRegistry.h"
+#include "model/report/kvxReport.h"
+#include "model/report/kvxReportPage.h"
+#include "model/objects/kvxSubreport.h"
+#include "model/files/kvxStreamBytes.h"
 
 #include <gtest/gtest.h>
 

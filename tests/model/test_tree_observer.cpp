@@ -1,7 +1,7 @@
 #include "testObjects.h"
 
-#include "model/kvxReport.h"
-#include "model/kvxTreeObserver.h"
+#include "model/report/kvxReport.h"
+#include "model/tree/kvxTreeObserver.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "drawing/kvxPaint.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxStreamBytes.h"
+#include "drawing/objects/kvxPaint.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/files/kvxStreamBytes.h"
 #include "resources/kvxRes.h"
 
 #include <QFontDatabase>

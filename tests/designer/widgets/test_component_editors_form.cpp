@@ -4,10 +4,10 @@
 
 #include "designer_form_fixture.h"
 
-#include "designer/widgets/kvxIOTransportFileDialog.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxPictureView.h"
-#include "model/kvxSubreport.h"
+#include "designer/widgets/dialogs/kvxIOTransportFileDialog.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/objects/kvxPictureView.h"
+#include "model/objects/kvxSubreport.h"
 
 #include <QDialog>
 #include <QTimer>

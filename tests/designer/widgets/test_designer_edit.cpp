@@ -3,8 +3,8 @@
 
 #include "designer_form_fixture.h"
 
-#include "designer/core/kvxClipboardCodec.h"
-#include "model/kvxBand.h"
+#include "designer/core/clipboard/kvxClipboardCodec.h"
+#include "model/objects/kvxBand.h"
 
 #include <QClipboard>
 #include <QKeyEvent>

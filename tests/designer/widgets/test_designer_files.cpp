@@ -3,15 +3,15 @@
 
 #include "designer_form_fixture.h"
 
-#include "designer/widgets/kvxIOTransportFileDialog.h"
-#include "designer/widgets/kvxInspector.h"
-#include "designer/widgets/kvxPreviewForm.h"
+#include "designer/widgets/dialogs/kvxIOTransportFileDialog.h"
+#include "designer/widgets/inspector/kvxInspector.h"
+#include "designer/widgets/dialogs/kvxPreviewForm.h"
 #include "engine/kvxPreparedReport.h"
-#include "model/kvxDataBand.h"
-#include "model/kvxPicture.h"
-#include "model/kvxPictureView.h"
-#include "model/kvxReportOptions.h"
-#include "model/kvxStrings.h"
+#include "model/objects/kvxDataBand.h"
+#include "model/objects/kvxPicture.h"
+#include "model/objects/kvxPictureView.h"
+#include "model/report/kvxReportOptions.h"
+#include "model/values/kvxStrings.h"
 
 #include <QDir>
 #include <QFile>

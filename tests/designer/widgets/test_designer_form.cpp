@@ -3,12 +3,12 @@
 
 #include "designer_form_fixture.h"
 
-#include "designer/core/kvxToolTags.h"
-#include "designer/widgets/kvxObjectsToolbar.h"
-#include "model/kvxFrame.h"
-#include "model/kvxPictureView.h"
-#include "model/kvxSubreport.h"
-#include "designer/widgets/kvxPageEditorForm.h"
+#include "designer/core/commands/kvxToolTags.h"
+#include "designer/widgets/form/kvxObjectsToolbar.h"
+#include "model/look/kvxFrame.h"
+#include "model/objects/kvxPictureView.h"
+#include "model/objects/kvxSubreport.h"
+#include "designer/widgets/dialogs/kvxPageEditorForm.h"
 
 #include <QPushButton>
 #include <QTimer>

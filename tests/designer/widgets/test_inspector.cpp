@@ -1,11 +1,11 @@
 #include "designer_form_fixture.h"
 
-#include "designer/core/kvxPropDialogs.h"
-#include "designer/core/kvxPropEditor.h"
-#include "designer/core/kvxPropList.h"
-#include "designer/core/kvxPropRegistrations.h"
-#include "designer/widgets/kvxInspector.h"
-#include "designer/widgets/kvxInspectorPopup.h"
+#include "designer/core/properties/kvxPropDialogs.h"
+#include "designer/core/properties/kvxPropEditor.h"
+#include "designer/core/properties/kvxPropList.h"
+#include "designer/core/properties/kvxPropRegistrations.h"
+#include "designer/widgets/inspector/kvxInspector.h"
+#include "designer/widgets/inspector/kvxInspectorPopup.h"
 
 #include <QDockWidget>
 #include <QLabel>

@@ -4,11 +4,11 @@
 
 #include "designer_form_fixture.h"
 
-#include "designer/core/kvxStartupInPlaceEditors.h"
-#include "designer/widgets/kvxFindReplaceDialog.h"
-#include "designer/widgets/kvxMemoEditorForm.h"
-#include "drawing/kvxDrawCanvas.h"
-#include "model/kvxDataBand.h"
+#include "designer/core/inplace/kvxStartupInPlaceEditors.h"
+#include "designer/widgets/dialogs/kvxFindReplaceDialog.h"
+#include "designer/widgets/dialogs/kvxMemoEditorForm.h"
+#include "drawing/objects/kvxDrawCanvas.h"
+#include "model/objects/kvxDataBand.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

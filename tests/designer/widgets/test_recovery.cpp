@@ -4,7 +4,7 @@
 #include "designer_form_fixture.h"
 #include "tests/common/test_home.h"
 
-#include "designer/core/kvxRecoveryStore.h"
+#include "designer/core/document/kvxRecoveryStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "designer/widgets/kvxIOTransportFileDialog.h"
-#include "designer/widgets/kvxMessages.h"
-#include "designer/widgets/kvxPasswordDialog.h"
-#include "model/kvxRegistration.h"
-#include "model/kvxReport.h"
-#include "model/kvxReportIO.h"
-#include "model/kvxReportOptions.h"
+#include "designer/widgets/dialogs/kvxIOTransportFileDialog.h"
+#include "designer/widgets/dialogs/kvxMessages.h"
+#include "designer/widgets/dialogs/kvxPasswordDialog.h"
+#include "model/tree/kvxRegistration.h"
+#include "model/report/kvxReport.h"
+#include "model/files/kvxReportIO.h"
+#include "model/report/kvxReportOptions.h"
 #include "resources/kvxRes.h"
 
 #include <QAbstractButton>
