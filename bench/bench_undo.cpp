@@ -47,7 +47,7 @@ void BM_EditWithSnapshot(benchmark::State &state)
     for (auto _ : state) {
         moved->SetLeft(moved->Left() + step);
         step = -step;
-        f.form->HandleModify(TkvxDesignerForm::TkvxSender::Surface);
+        f.form->Document().Touch(nullptr);
     }
     state.counters["snapshots"] = f.form->UndoBuffer().UndoCount();
     f.form->UndoBuffer().ClearUndo();

@@ -2,7 +2,6 @@
 
 #include "resources/kvxRes.h"
 #include "model/objects/kvxBands.h"
-#include "model/report/kvxCustomDesigner.h"
 #include "model/tree/kvxGeometry.h"
 #include "model/report/kvxPage.h"
 #include "model/report/kvxReport.h"
@@ -96,9 +95,9 @@ void TkvxBand::Notification(TkvxComponent *component)
 
 void TkvxBand::fillSwitched()
 {
-    TkvxReport *r = Report();
-    if (r && r->Designer())
-        r->Designer()->UpdateInspector();
+    // The fill became another kind with other properties: whoever shows
+    // them hears it as a change of the fill.
+    NotifyPropertyChanged(QStringLiteral("Fill"));
 }
 
 void TkvxBand::SetFillType(TkvxFillType v)

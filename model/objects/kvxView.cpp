@@ -1,6 +1,5 @@
 #include "model/objects/kvxView.h"
 
-#include "model/report/kvxCustomDesigner.h"
 #include "model/report/kvxDataSet.h"
 #include "model/report/kvxReport.h"
 
@@ -97,11 +96,9 @@ void TkvxView::SetPrintable(bool v)
 
 void TkvxView::FillSwitched()
 {
-    if (!IsDesigning())
-        return;
-    TkvxReport *r = Report();
-    if (r && r->Designer())
-        r->Designer()->UpdateInspector();
+    // The fill became another kind with other properties: whoever shows
+    // them hears it as a change of the fill.
+    NotifyPropertyChanged(QStringLiteral("Fill"));
 }
 
 void TkvxView::SetFillType(TkvxFillType v)

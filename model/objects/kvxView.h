@@ -125,7 +125,7 @@ public:
 
 protected:
     void Notification(TkvxComponent *component) override;
-    // After a fill-kind switch an open designer refreshes its inspector.
+    // After a fill-kind switch the tree's observers hear of it.
     void FillSwitched();
 
 private:

@@ -117,7 +117,7 @@ TEST_F(MainDesigner, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
     TkvxDesignerForm *designer = w->Designer();
     ASSERT_TRUE(designer);
     designer->Page()->SetTag(designer->Page()->Tag() + 1); // a change the report really has
-    designer->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    designer->Document().Touch(nullptr);
     answer = QMessageBox::Cancel;
     EXPECT_FALSE(w->close());
     EXPECT_EQ(questions.size(), 1);
@@ -129,7 +129,7 @@ TEST_F(MainDesigner, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
     ASSERT_TRUE(designer->LoadFile(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3")));
     EXPECT_EQ(w->windowTitle(), caption + QStringLiteral(" - receipt80.kv3"));
     designer->Page()->SetTag(designer->Page()->Tag() + 1); // a change the report really has
-    designer->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    designer->Document().Touch(nullptr);
 
     answer = QMessageBox::No;
     EXPECT_TRUE(w->close());

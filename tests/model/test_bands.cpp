@@ -1,10 +1,9 @@
 #include "test_memo_support.h"
-#include "tests/common/null_designer.h"
 #include "resources/kvxRes.h"
 #include "model/files/kvxXMLSerializer.h"
 #include "model/objects/kvxBands.h"
 #include "model/tree/kvxClassRegistry.h"
-#include "model/report/kvxCustomDesigner.h"
+#include "model/tree/kvxTreeObserver.h"
 #include "model/objects/kvxDataBand.h"
 #include "model/report/kvxDataPage.h"
 #include "model/report/kvxDataSet.h"
@@ -346,17 +345,23 @@ TEST_F(Bands, AVerticalBandAnswersForWhatLiesUnderIt)
     EXPECT_EQ(vertical->GetContainedComponent(130, 120), nullptr);
 }
 
-class CountingDesigner : public TkvxNullDesigner
+// Counts the notices that a fill became another kind.
+class FillNotices : public TkvxTreeObserver
 {
 public:
-    void UpdateInspector() override { ++updates; }
+    void ComponentRemoved(TkvxComponent *) override {}
+    void PropertyChanged(TkvxComponent *, const QString &path) override
+    {
+        if (path == QLatin1String("Fill"))
+            ++updates;
+    }
     int updates = 0;
 };
 
-TEST_F(Bands, SwitchingTheFillKindGivesAFreshFillAndRefreshesTheInspector)
+TEST_F(Bands, SwitchingTheFillKindGivesAFreshFillAndTellsTheTree)
 {
-    CountingDesigner designer;
-    report.SetDesigner(&designer);
+    FillNotices designer;
+    report.AddTreeObserver(&designer);
     auto *band = add<TkvxReportTitle>();
     static_cast<TkvxBrushFill *>(band->Fill())->SetBackColor(clRed);
 
@@ -386,7 +391,7 @@ TEST_F(Bands, SwitchingTheFillKindGivesAFreshFillAndRefreshesTheInspector)
     frame.SetTyp({ftTop});
     band->SetFrame(&frame);
     EXPECT_EQ(band->Frame()->Typ(), TkvxFrameTypes{ftTop});
-    report.SetDesigner(nullptr);
+    report.RemoveTreeObserver(&designer);
 }
 
 // A page on a character grid.

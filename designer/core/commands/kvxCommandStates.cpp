@@ -76,7 +76,7 @@ void enable(const TkvxCommandContext &ctx, TkvxCommandEnabling &e)
     const bool objectCommands = pageShown && count > 0 && obj != ctx.Page;
     e.Delete = e.FitToGrid = e.BringToFront = e.SendToBack = objectCommands;
     e.SelectAll = !pageShown || ctx.ObjectsCount > 2;
-    e.Edit = single && pageShown;
+    e.Edit = single && pageShown && ctx.HasEditor;
     e.Group = e.Ungroup = objectCommands && !kvxCast<TkvxReport>(obj);
     e.ScaleBox = e.HandTool = e.ZoomTool = e.TextTool = kind == pkReport;
     e.TabOrderVisible = kind == pkDialog;

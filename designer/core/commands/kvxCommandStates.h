@@ -24,6 +24,9 @@ struct TkvxCommandContext {
     int RedoCount = 0;            // entries in the redo list
     bool CanPaste = false;        // the designer clipboard holds something to paste
     int ObjectsCount = 0;         // entries of the designer's Objects list
+    // The first selected object has an editor dialog that may open for it
+    // (not barred by its restrictions).
+    bool HasEditor = false;
     QLocale Locale;               // its decimal separator writes the frame widths
 };
 

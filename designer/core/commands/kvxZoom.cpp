@@ -3,6 +3,8 @@
 #include "model/values/kvxFloatText.h"
 #include "model/tree/kvxGeometry.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 double kvxClampScale(double scale)
@@ -24,6 +26,10 @@ std::optional<double> kvxParseScaleText(const QString &text)
     if (percent >= 0)
         t[percent] = QLatin1Char(' ');
     t.removeIf([](QChar c) { return c.isSpace(); });
+    // "2,000" groups thousands; "2,5" is a decimal comma.
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}([,\\x{00A0}']\\d{3})+$"));
+    if (grouped.match(t).hasMatch() && t.size() > 4)
+        t.removeIf([](QChar c) { return !c.isDigit(); });
     double value = 0;
     // A typed negative or zero zoom is refused rather than shown as 100%.
     if (t.isEmpty() || !kvxStrToFloat(t, &value) || !(value > 0))

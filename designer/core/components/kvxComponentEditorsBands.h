@@ -40,8 +40,8 @@ class TkvxDataBandEditor : public TkvxBandEditor
     using Base = TkvxBandEditor;
     KVX_COMPONENT_EDITOR(TkvxDataBandEditor)
 public:
-    // The data band dialog is not there yet.
-    bool HasEditor() const override { return true; }
+    // The data band dialog is not there yet: Edit stays off until it is.
+    bool HasEditor() const override { return false; }
     void GetMenuItems() override;
     bool Execute(int tag, bool checked) override;
 };

@@ -142,61 +142,35 @@ TkvxPersistent *TkvxPropertyEditor::GetObjValue() const
 
 void TkvxPropertyEditor::SetOrdValue(qint64 value)
 {
-    WriteAll(QVariant(value), true);
+    WriteAll(QVariant(value));
 }
 
 void TkvxPropertyEditor::SetFloatValue(double value)
 {
-    WriteAll(QVariant(value), false);
+    WriteAll(QVariant(value));
 }
 
 void TkvxPropertyEditor::SetStrValue(const QString &value)
 {
-    WriteAll(QVariant(value), false);
+    WriteAll(QVariant(value));
 }
 
 void TkvxPropertyEditor::SetObjValue(TkvxPersistent *value)
 {
-    WriteAll(kvxObjectValue(value), true);
+    WriteAll(kvxObjectValue(value));
 }
 
-namespace {
-// Lets the inspector refresh again however the write loop is left.
-class TkvxInspectorLock
-{
-public:
-    explicit TkvxInspectorLock(TkvxCustomDesigner *designer) : m_designer(designer)
-    {
-        if (m_designer)
-            m_designer->DisableInspectorUpdate();
-    }
-    ~TkvxInspectorLock() { Release(); }
-    void Release()
-    {
-        if (m_designer)
-            m_designer->EnableInspectorUpdate();
-        m_designer = nullptr;
-    }
-
-private:
-    TkvxCustomDesigner *m_designer;
-};
-}
-
-void TkvxPropertyEditor::WriteAll(const QVariant &value, bool lockInspector)
+void TkvxPropertyEditor::WriteAll(const QVariant &value)
 {
     m_wroteAny = false;
     int last = -1;
     for (int i = 0; i < m_objects.size(); ++i)
         if (m_props.at(i)->IsWritable())
             last = i;
-    TkvxInspectorLock lock(lockInspector && !m_objects.isEmpty() ? m_designer : nullptr);
     for (int i = 0; i <= last; ++i) {
         const TkvxPropInfo *prop = m_props.at(i);
         if (!prop->IsWritable())
             continue;
-        if (i == last)
-            lock.Release();
         QString error;
         if (!WriteOne(m_objects.at(i), prop, value, &error) && !error.isEmpty())
             kvxInvalidPropValue();

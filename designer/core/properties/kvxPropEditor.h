@@ -92,7 +92,7 @@ protected:
     TkvxPersistent *GetObjValue() const;
     void SetObjValue(TkvxPersistent *value);
     // Writes to every object whose property can be written, in list order.
-    void WriteAll(const QVariant &value, bool lockInspector);
+    void WriteAll(const QVariant &value);
     // Writes one object; false with *error when refused, false alone when
     // nothing changed.
     bool WriteOne(TkvxPersistent *object, const TkvxPropInfo *prop, const QVariant &value, QString *error);

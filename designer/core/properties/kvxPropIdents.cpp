@@ -210,7 +210,7 @@ void TkvxDateTimeProperty::SetValue(const QString &value)
 {
     const QString t = value.trimmed();
     if (t.isEmpty())
-        return WriteAll(QVariant(0.0), false);
+        return WriteAll(QVariant(0.0));
     const QLocale locale;
     QDateTime at = locale.toDateTime(t, dateFormat() + QLatin1Char(' ') + timeFormat());
     if (!at.isValid()) {
@@ -227,7 +227,7 @@ void TkvxDateTimeProperty::SetValue(const QString &value)
         kvxInvalidPropValue();
     const double days = double(dayZero().date().daysTo(at.date()));
     const double fraction = at.time().msecsSinceStartOfDay() / 86400000.0;
-    WriteAll(QVariant(days + fraction), false);
+    WriteAll(QVariant(days + fraction));
 }
 
 QString TkvxPaperProperty::GetValue() const

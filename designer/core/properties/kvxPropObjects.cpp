@@ -91,7 +91,7 @@ bool TkvxFontProperty::Edit()
     std::optional<TkvxFont> chosen = ask(*current);
     if (!chosen)
         return false;
-    WriteAll(kvxObjectValue(&*chosen), true);
+    WriteAll(kvxObjectValue(&*chosen));
     return true;
 }
 
@@ -132,7 +132,7 @@ bool TkvxFillProperty::Edit()
     std::unique_ptr<TkvxCustomFill> fill = ask(current, simple);
     if (!fill)
         return false;
-    WriteAll(kvxObjectValue(fill.get()), false);
+    WriteAll(kvxObjectValue(fill.get()));
     return true;
 }
 

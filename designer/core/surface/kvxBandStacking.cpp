@@ -129,6 +129,46 @@ void moveKeepingPlace(TkvxComponent *object, TkvxComponent *parent, double absLe
         object->SetTop(round8(top));
 }
 
+// The horizontal band an object lying where no band is goes into: the one
+// nearest above it, or the first one when it lies above them all. None on a
+// page without bands.
+TkvxBand *bandForStray(TkvxPage *page, double absTop)
+{
+    TkvxBand *above = nullptr;
+    TkvxBand *first = nullptr;
+    for (TkvxComponent *c : page->Objects()) {
+        auto *band = kvxCast<TkvxBand>(c);
+        if (!band || band->Vertical())
+            continue;
+        if (!first || band->Top() < first->Top())
+            first = band;
+        if (band->Top() <= absTop && (!above || band->Top() > above->Top()))
+            above = band;
+    }
+    return above ? above : first;
+}
+
+// A print item never lands outside the page or between bands, where it would
+// be saved outside every band and never printed: its corner comes back onto
+// the page, and where no band is under it the band above takes it in.
+TkvxComponent *strayParent(TkvxPage *page, TkvxComponent *object, double &absLeft, double &absTop)
+{
+    if (!kvxCast<TkvxView>(object))
+        return nullptr;
+    // Bands may reach below the paper's height (receipt rolls), so only the
+    // top and the sides hold the corner; below the bands the last one takes it.
+    if (page->Width() > 0)
+        absLeft = std::clamp(absLeft, 0.0, std::max(0.0, page->Width() - 1));
+    absTop = std::max(absTop, 0.0);
+    TkvxBand *band = bandForStray(page, absTop);
+    if (!band)
+        return nullptr;
+    // Inside the band: its top edge no lower than the band allows.
+    const double room = std::max(0.0, band->Height() - object->Height());
+    absTop = band->AbsTop() + std::clamp(absTop - band->AbsTop(), 0.0, room);
+    return band;
+}
+
 // Gives the selected objects the innermost object under their top-left
 // corner as parent; an object that takes children adopts the siblings it
 // covers.
@@ -150,10 +190,19 @@ void reparentSelection(TkvxPage *page, const QList<TkvxComponent *> &selected)
         const double absTop = object->AbsTop();
         if (!finite(absLeft) || !finite(absTop))
             continue;
+        double left = absLeft;
+        double top = absTop;
         TkvxComponent *parent = lookup.InnermostAt(absLeft + 1, absTop + 1, object);
+        if (!parent || parent == page) {
+            if (TkvxComponent *band = strayParent(page, object, left, top))
+                parent = band;
+        }
+        // A band's caption strip above its top is the designer's, not paper.
+        if (auto *band = kvxCast<TkvxBand>(parent); band && !band->Vertical() && kvxCast<TkvxView>(object))
+            top = std::max(top, band->AbsTop());
         bool treeChanged = false;
-        if (parent && parent != oldParent) {
-            moveKeepingPlace(object, parent, absLeft, absTop);
+        if (parent && (parent != oldParent || left != absLeft || top != absTop)) {
+            moveKeepingPlace(object, parent, left, top);
             treeChanged = object->IsAcceptControls();
         }
         if (object->IsAcceptControls() && !kvxCast<TkvxPage>(object)) {

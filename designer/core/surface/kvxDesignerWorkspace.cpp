@@ -1,4 +1,5 @@
 #include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/document/kvxDesignDocument.h"
 
 #include "designer/core/surface/kvxBandStacking.h"
 #include "designer/core/surface/kvxDragMove.h"
@@ -18,7 +19,7 @@
 
 TkvxPoint TkvxWorkspaceDrag::Reference() const
 {
-    return m_ws.m_last;
+    return m_ws.LastPoint();
 }
 
 bool kvxHasSelectedAncestor(const TkvxComponent *object, const QList<TkvxComponent *> &objects)
@@ -49,15 +50,26 @@ void kvxRoundBounds(TkvxComponent *object)
 
 // ---- lifetime ----
 
-TkvxDesignerWorkspace::TkvxDesignerWorkspace(TkvxWorkspaceHost *host, TkvxSelectedObjectsList *selection)
-    : m_host(host), m_selection(selection)
+TkvxDesignerWorkspace::TkvxDesignerWorkspace(TkvxWorkspaceHost *host, TkvxSelectedObjectsList *selection,
+                                             TkvxDesignSettings *settings)
+    : m_host(host), m_settings(settings), m_selection(selection)
 {
     Q_ASSERT(host);
     if (!m_selection) {
         m_ownSelection = std::make_unique<TkvxSelectedObjectsList>();
         m_selection = m_ownSelection.get();
     }
+    if (!m_settings) {
+        m_ownSettings = std::make_unique<TkvxDesignSettings>();
+        m_settings = m_ownSettings.get();
+    }
     updateBandHeader();
+}
+
+void TkvxDesignerWorkspace::Insert()
+{
+    if (OnInsert)
+        OnInsert();
 }
 
 TkvxDesignerWorkspace::~TkvxDesignerWorkspace()
@@ -157,17 +169,17 @@ void TkvxDesignerWorkspace::SetPageDimensions(int width, int height, const QRect
     m_pageWidth = std::max(0, width);
     m_pageHeight = std::max(0, height);
     m_margins = margins;
-    SetScale(m_scale);
+    SetScale(m_settings->Scale);
     AdjustBands(true);
     repaint();
 }
 
 QSizeF TkvxDesignerWorkspace::SurfaceSize() const
 {
-    const double w = kvxRound(m_pageWidth * m_scale)
-                     - kvxRound((m_margins.left() + m_margins.right() - 1) * m_scale);
-    const double h = kvxRound(m_pageHeight * m_scale)
-                     - kvxRound((m_margins.top() + m_margins.bottom() - 1) * m_scale);
+    const double w = kvxRound(m_pageWidth * m_settings->Scale)
+                     - kvxRound((m_margins.left() + m_margins.right() - 1) * m_settings->Scale);
+    const double h = kvxRound(m_pageHeight * m_settings->Scale)
+                     - kvxRound((m_margins.top() + m_margins.bottom() - 1) * m_settings->Scale);
     return QSizeF(std::max(0.0, w), std::max(0.0, h));
 }
 
@@ -254,24 +266,24 @@ void TkvxDesignerWorkspace::AnnounceSelection()
 
 void TkvxDesignerWorkspace::SetColor(TColor value)
 {
-    m_color = value;
+    m_settings->WorkspaceColor = value;
     repaint();
 }
 
 void TkvxDesignerWorkspace::SetGridLCD(bool value)
 {
-    m_gridLCD = value;
+    m_settings->GridLCD = value;
     repaint();
 }
 
 void TkvxDesignerWorkspace::updateBandHeader()
 {
-    m_bandHeader = kvxBandHeaderHeight(m_gridType, m_showBandCaptions);
+    m_bandHeader = kvxBandHeaderHeight(m_settings->GridType, m_settings->ShowBandCaptions);
 }
 
 void TkvxDesignerWorkspace::SetGridType(TkvxGridType value)
 {
-    m_gridType = value;
+    m_settings->GridType = value;
     updateBandHeader();
     if (!m_mouseDown)
         updateHover(m_lastDevice, m_modifiers);
@@ -282,13 +294,13 @@ void TkvxDesignerWorkspace::SetGridType(TkvxGridType value)
 void TkvxDesignerWorkspace::SetGridX(double value)
 {
     if (std::isfinite(value) && value > 0)
-        m_gridX = value;
+        m_settings->GridX = value;
 }
 
 void TkvxDesignerWorkspace::SetGridY(double value)
 {
     if (std::isfinite(value) && value > 0)
-        m_gridY = value;
+        m_settings->GridY = value;
 }
 
 void TkvxDesignerWorkspace::SetScale(double value)
@@ -297,13 +309,13 @@ void TkvxDesignerWorkspace::SetScale(double value)
         value = 1;
     else if (value > 20)
         value = 20;
-    m_scale = value;
+    m_settings->Scale = value;
     repaint();
 }
 
 void TkvxDesignerWorkspace::SetShowBandCaptions(bool value)
 {
-    m_showBandCaptions = value;
+    m_settings->ShowBandCaptions = value;
     updateBandHeader();
     AdjustBands(true);
     repaint();
@@ -311,26 +323,26 @@ void TkvxDesignerWorkspace::SetShowBandCaptions(bool value)
 
 void TkvxDesignerWorkspace::SetShowEdges(bool value)
 {
-    m_showEdges = value;
+    m_settings->ShowEdges = value;
     repaint();
 }
 
 void TkvxDesignerWorkspace::SetShowGrid(bool value)
 {
-    m_showGrid = value;
+    m_settings->ShowGrid = value;
     repaint();
 }
 
 void TkvxDesignerWorkspace::SetShowGuides(bool value)
 {
-    m_showGuides = value;
+    m_settings->ShowGuides = value;
     repaint();
 }
 
 void TkvxDesignerWorkspace::SetStickAccuracy(double value)
 {
     if (std::isfinite(value) && value >= 0)
-        m_stickAccuracy = value;
+        m_settings->StickAccuracy = value;
 }
 
 void TkvxDesignerWorkspace::SetTool(TkvxDesignTool value)
@@ -381,7 +393,7 @@ QList<double> TkvxDesignerWorkspace::VGuides() const
 QRectF TkvxDesignerWorkspace::InsertionDeviceRect() const
 {
     const TkvxInsertion &i = m_insertion;
-    return QRectF(i.Left * m_scale, i.Top * m_scale, i.Width * m_scale, i.Height * m_scale).normalized();
+    return QRectF(i.Left * m_settings->Scale, i.Top * m_settings->Scale, i.Width * m_settings->Scale, i.Height * m_settings->Scale).normalized();
 }
 
 // ---- operations ----
@@ -407,8 +419,8 @@ void TkvxDesignerWorkspace::SetInsertion(const TkvxClassInfo *componentClass, do
     // A drag insertion waits off-screen for the drag to place it; resetting
     // it would cancel it at once.
     if (dragInsertion) {
-        m_insertion.Left = -1000 * m_gridX;
-        m_insertion.Top = -1000 * m_gridY;
+        m_insertion.Left = -1000 * m_settings->GridX;
+        m_insertion.Top = -1000 * m_settings->GridY;
     } else {
         resetInsertionPreview();
     }
@@ -430,11 +442,11 @@ void TkvxDesignerWorkspace::resetInsertionPreview()
         return;
     }
     if (m_mode1 == TkvxDesignMode1::dmInsertObject) {
-        m_insertion.Left = -1000 * m_gridX;
-        m_insertion.Top = -1000 * m_gridY;
+        m_insertion.Left = -1000 * m_settings->GridX;
+        m_insertion.Top = -1000 * m_settings->GridY;
     } else if (m_mode1 == TkvxDesignMode1::dmInsertLine) {
-        m_insertion.Left = m_gridType == gtChar ? m_gridX / 2 : -m_gridX;
-        m_insertion.Top = m_gridType == gtChar ? m_gridY / 2 : -m_gridY;
+        m_insertion.Left = m_settings->GridType == gtChar ? m_settings->GridX / 2 : -m_settings->GridX;
+        m_insertion.Top = m_settings->GridType == gtChar ? m_settings->GridY / 2 : -m_settings->GridY;
     }
 }
 
@@ -444,10 +456,10 @@ void TkvxDesignerWorkspace::AdjustBands(bool attachObjects)
         return;
     TkvxBandStackParams params;
     params.BandHeader = m_bandHeader;
-    params.GapBetweenBands = m_gapBetweenBands;
-    params.GridY = m_gridY;
-    params.GridType = m_gridType;
-    params.FreeBandsPlacement = m_freeBandsPlacement;
+    params.GapBetweenBands = m_settings->GapBetweenBands;
+    params.GridY = m_settings->GridY;
+    params.GridType = m_settings->GridType;
+    params.FreeBandsPlacement = m_settings->FreeBandsPlacement;
     const QList<TkvxComponent *> selected = attachObjects ? SelectedComponents() : QList<TkvxComponent *>();
     const QList<TkvxPersistent *> selection = m_selection->List();
     // Changing parents takes objects out of the lists that watch the tree;
@@ -562,11 +574,11 @@ void TkvxDesignerWorkspace::FillEditorParams(TkvxInteractiveEventsParams &params
     params.EditMode = m_tool;
     params.OffsetX = m_offsetX;
     params.OffsetY = m_offsetY;
-    params.Scale = m_scale;
-    params.GridAlign = m_gridAlign;
-    params.GridType = m_gridType;
-    params.GridX = m_gridX;
-    params.GridY = m_gridY;
+    params.Scale = m_settings->Scale;
+    params.GridAlign = m_settings->GridAlign;
+    params.GridType = m_settings->GridType;
+    params.GridX = m_settings->GridX;
+    params.GridY = m_settings->GridY;
     // An in-place edit ends later, when its box is left: its change is one
     // gesture of its own.
     params.OnFinish = [this](TkvxComponent *, bool refresh, bool modified) {
@@ -608,7 +620,7 @@ void TkvxDesignerWorkspace::SimulateMove()
         l = std::min(l, c->AbsLeft());
         t = std::min(t, c->AbsTop());
     }
-    const QPointF press(l * m_scale + 20, t * m_scale + 20);
+    const QPointF press(l * m_settings->Scale + 20, t * m_settings->Scale + 20);
     if (!std::isfinite(press.x()) || !std::isfinite(press.y()))
         return;
     m_selectionAtPress = m_selection->List();
@@ -620,14 +632,14 @@ void TkvxDesignerWorkspace::SimulateMove()
     // The pasted objects are a change even when the click that puts them
     // down does not move them.
     m_modifyFlag = true;
-    startDrag(std::make_unique<TkvxMoveDrag>(*this));
+    startDrag(std::make_unique<TkvxMoveDrag>(dragContext()));
 }
 
 // ---- small things ----
 
 TkvxPoint TkvxDesignerWorkspace::toDesign(const QPointF &point) const
 {
-    return {point.x() / m_scale, point.y() / m_scale};
+    return {point.x() / m_settings->Scale, point.y() / m_settings->Scale};
 }
 
 void TkvxDesignerWorkspace::setCursor(TkvxWorkspaceCursor cursor)
@@ -648,7 +660,7 @@ void TkvxDesignerWorkspace::repaintDesign(const TkvxRect &r)
 {
     if (m_disableUpdate)
         return;
-    const QRectF device(QPointF(r.Left * m_scale, r.Top * m_scale), QPointF(r.Right * m_scale, r.Bottom * m_scale));
+    const QRectF device(QPointF(r.Left * m_settings->Scale, r.Top * m_settings->Scale), QPointF(r.Right * m_settings->Scale, r.Bottom * m_settings->Scale));
     m_host->Repaint(device.normalized().adjusted(-4, -4, 5, 5));
 }
 
@@ -657,6 +669,15 @@ void TkvxDesignerWorkspace::fireModify()
     m_modifyFlag = false;
     if (OnModify)
         OnModify();
+    // The gesture is one change of the template: what it acted on, or the
+    // page as a whole when nothing stays selected (a deletion).
+    if (m_document) {
+        const QList<TkvxComponent *> touched = SelectedComponents();
+        if (touched.isEmpty())
+            m_document->Touch(nullptr);
+        else
+            m_document->Touch(touched);
+    }
 }
 
 void TkvxDesignerWorkspace::notifyPosition(const QPointF &point)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "designer/core/document/kvxDesignSettings.h"
 #include "designer/core/surface/kvxGeometrySnapshot.h"
 #include "designer/core/surface/kvxGuideDrag.h"
 #include "designer/core/surface/kvxGuideSnap.h"
 #include "designer/core/inplace/kvxInteractive.h"
 #include "designer/core/surface/kvxWorkspaceHost.h"
+#include "designer/core/surface/kvxWorkspaceDrag.h"
 #include "designer/core/surface/kvxWorkspaceTypes.h"
 #include "model/tree/kvxGeometry.h"
 #include "model/tree/kvxTreeObserver.h"
@@ -22,6 +24,7 @@ class QIODevice;
 class TkvxBand;
 class TkvxComponent;
 class TkvxDataDragSource;
+class TkvxDesignDocument;
 class TkvxPage;
 class TkvxPersistent;
 class TkvxReportPage;
@@ -37,23 +40,24 @@ class TkvxWorkspaceDrag;
 // area and paints the state it exposes; whatever needs the window goes
 // through the host. Every change is reported through the events; one
 // gesture fires OnModify at most once, and only when it changed something.
-class TkvxDesignerWorkspace : private TkvxTreeObserver
+class TkvxDesignerWorkspace : private TkvxTreeObserver, private TkvxDragContext
 {
 public:
-    // The selection is shared with the designer; without one the surface
-    // keeps its own.
-    explicit TkvxDesignerWorkspace(TkvxWorkspaceHost *host, TkvxSelectedObjectsList *selection = nullptr);
+    // The selection and the settings are shared with the designer; without
+    // them the surface keeps its own.
+    explicit TkvxDesignerWorkspace(TkvxWorkspaceHost *host, TkvxSelectedObjectsList *selection = nullptr,
+                                   TkvxDesignSettings *settings = nullptr);
     ~TkvxDesignerWorkspace();
     TkvxDesignerWorkspace(const TkvxDesignerWorkspace &) = delete;
     TkvxDesignerWorkspace &operator=(const TkvxDesignerWorkspace &) = delete;
 
     // ---- Page and objects ----
-    TkvxPage *Page() const { return m_page; }
+    TkvxPage *Page() const override { return m_page; }
     // Shows the page: its objects fill Objects (bands first) and the bands
     // are stacked.
     void SetPage(TkvxPage *page);
     // Every object of the page, bands first; objects leaving the page leave it.
-    const QList<TkvxComponent *> &Objects() const { return m_objects; }
+    const QList<TkvxComponent *> &Objects() const override { return m_objects; }
     void SetObjects(const QList<TkvxComponent *> &objects);
     // Takes the objects and their children out of the selection and Objects.
     void RemoveObjectsFromLits(const QList<TkvxComponent *> &objects);
@@ -63,56 +67,58 @@ public:
     int PageHeight() const { return m_pageHeight; }
     QRect Margins() const { return m_margins; }
     // The printable area at the zoom, device pixels.
-    QSizeF SurfaceSize() const;
+    QSizeF SurfaceSize() const override;
 
     // ---- Selection ----
     TkvxSelectedObjectsList &SelectedObjects() const { return *m_selection; }
     // The selected report objects; the page or the report selected alone
     // counts as nothing selected.
     int SelectedCount() const;
-    QList<TkvxComponent *> SelectedComponents() const;
+    QList<TkvxComponent *> SelectedComponents() const override;
     // Left, top, width and height of the selection, in the fields Left, Top,
     // Right and Bottom: the object's own values when one is selected, the box
     // around all of them (page coordinates) otherwise.
     TkvxRect SelectionBounds() const;
     // Adds the group members of selected objects, then fires OnSelectionChanged.
-    void AnnounceSelection();
+    void AnnounceSelection() override;
 
     // ---- Settings ----
+    // What the surface shows and snaps by (the designer's, or its own).
+    const TkvxDesignSettings &Settings() const override { return *m_settings; }
     double BandHeader() const { return m_bandHeader; }
-    TColor Color() const { return m_color; }
+    TColor Color() const { return m_settings->WorkspaceColor; }
     void SetColor(TColor value);
-    bool FreeBandsPlacement() const { return m_freeBandsPlacement; }
-    void SetFreeBandsPlacement(bool value) { m_freeBandsPlacement = value; }
-    int GapBetweenBands() const { return m_gapBetweenBands; }
-    void SetGapBetweenBands(int value) { m_gapBetweenBands = value; }
-    bool GridAlign() const { return m_gridAlign; }
-    void SetGridAlign(bool value) { m_gridAlign = value; }
-    bool GridLCD() const { return m_gridLCD; }
+    bool FreeBandsPlacement() const { return m_settings->FreeBandsPlacement; }
+    void SetFreeBandsPlacement(bool value) { m_settings->FreeBandsPlacement = value; }
+    int GapBetweenBands() const { return m_settings->GapBetweenBands; }
+    void SetGapBetweenBands(int value) { m_settings->GapBetweenBands = value; }
+    bool GridAlign() const { return m_settings->GridAlign; }
+    void SetGridAlign(bool value) { m_settings->GridAlign = value; }
+    bool GridLCD() const { return m_settings->GridLCD; }
     void SetGridLCD(bool value);
-    TkvxGridType GridType() const { return m_gridType; }
+    TkvxGridType GridType() const { return m_settings->GridType; }
     void SetGridType(TkvxGridType value);
     // Grid steps, design pixels; a step that is not a positive number is refused.
-    double GridX() const { return m_gridX; }
+    double GridX() const { return m_settings->GridX; }
     void SetGridX(double value);
-    double GridY() const { return m_gridY; }
+    double GridY() const { return m_settings->GridY; }
     void SetGridY(double value);
     // Zoom, 1 = 100%: not a positive number gives 1, above 20 gives 20.
-    double Scale() const { return m_scale; }
+    double Scale() const override { return m_settings->Scale; }
     void SetScale(double value);
-    bool ShowBandCaptions() const { return m_showBandCaptions; }
+    bool ShowBandCaptions() const { return m_settings->ShowBandCaptions; }
     void SetShowBandCaptions(bool value);
-    bool ShowEdges() const { return m_showEdges; }
+    bool ShowEdges() const { return m_settings->ShowEdges; }
     void SetShowEdges(bool value);
-    bool ShowGrid() const { return m_showGrid; }
+    bool ShowGrid() const { return m_settings->ShowGrid; }
     void SetShowGrid(bool value);
-    bool ShowGuides() const { return m_showGuides; }
+    bool ShowGuides() const { return m_settings->ShowGuides; }
     void SetShowGuides(bool value);
-    bool StickToGuides() const { return m_stickToGuides; }
-    void SetStickToGuides(bool value) { m_stickToGuides = value; }
-    bool GuidesAsAnchor() const { return m_guidesAsAnchor; }
-    void SetGuidesAsAnchor(bool value) { m_guidesAsAnchor = value; }
-    double StickAccuracy() const { return m_stickAccuracy; }
+    bool StickToGuides() const { return m_settings->StickToGuides; }
+    void SetStickToGuides(bool value) { m_settings->StickToGuides = value; }
+    bool GuidesAsAnchor() const { return m_settings->GuidesAsAnchor; }
+    void SetGuidesAsAnchor(bool value) { m_settings->GuidesAsAnchor = value; }
+    double StickAccuracy() const { return m_settings->StickAccuracy; }
     void SetStickAccuracy(double value);
     TkvxDesignTool Tool() const { return m_tool; }
     void SetTool(TkvxDesignTool value);
@@ -121,7 +127,7 @@ public:
     double OffsetY() const { return m_offsetY; }
     void SetOffsetY(double value) { m_offsetY = value; }
     // Size of a text object placed by a click with the text tool.
-    TkvxPoint DefaultObjectSize() const { return m_defaultObjectSize; }
+    TkvxPoint DefaultObjectSize() const override { return m_defaultObjectSize; }
     void SetDefaultObjectSize(const TkvxPoint &size);
     // The in-place editors of this surface (not owned); none routes to the
     // objects' own hooks only.
@@ -152,7 +158,7 @@ public:
     // while the mouse is away). A line's start is (Left, Top).
     const TkvxInsertion &Insertion() const { return m_insertion; }
     // The insertion preview in device pixels, normalised.
-    QRectF InsertionDeviceRect() const;
+    QRectF InsertionDeviceRect() const override;
     // The rubber band (selection, zoom or text tool), device pixels,
     // normalised; empty when none is drawn.
     QRectF SelectionRect() const { return m_selectionRect; }
@@ -183,8 +189,8 @@ public:
                       bool dragInsertion = false);
     // Stacks the bands and, with attachObjects, gives selected objects the
     // band under them as parent; rebuilds Objects.
-    void AdjustBands(bool attachObjects = true);
-    void FitBandToObjects(TkvxBand *band);
+    void AdjustBands(bool attachObjects = true) override;
+    void FitBandToObjects(TkvxBand *band) override;
     // Deletes the selected objects. Nothing is deleted when one of them came
     // from an ancestor report (EKvxException with the localized message);
     // objects barred from deletion stay selected.
@@ -203,7 +209,7 @@ public:
     // Pasted objects follow the mouse until the next click; Esc deletes them.
     void SimulateMove();
     // The record passed to in-place editors.
-    void FillEditorParams(TkvxInteractiveEventsParams &params);
+    void FillEditorParams(TkvxInteractiveEventsParams &params) override;
     // Ends a running drag and puts back what it changed.
     void CancelDrag();
     bool IsDragging() const { return m_drag != nullptr; }
@@ -239,6 +245,10 @@ public:
     // The widget moved in its scroll box: fires OnTopLeftChanged.
     void TopLeftChanged();
 
+    // The template open in the designer: each gesture that changes the
+    // report is told to it as one change. None: OnModify alone tells it.
+    void SetDocument(TkvxDesignDocument *document) { m_document = document; }
+
     // ---- Events ----
     std::function<void()> OnModify;
     std::function<void()> OnSelectionChanged;
@@ -253,23 +263,30 @@ public:
     std::function<void()> OnSubreportsDeleted;
 
 private:
-    friend class TkvxWorkspaceDrag;
-    friend class TkvxMoveDrag;
-    friend class TkvxSizeDrag;
-    friend class TkvxScaleDrag;
-    friend class TkvxBandSizeDrag;
-    friend class TkvxRubberBandDrag;
-    friend class TkvxSelectionRectDrag;
-    friend class TkvxZoomRectDrag;
-    friend class TkvxTextToolDrag;
-    friend class TkvxInsertObjectDrag;
-    friend class TkvxInsertLineDrag;
-    friend class TkvxGuideMoveDrag;
-    friend class TkvxHandDrag;
-
     void ComponentRemoved(TkvxComponent *component) override;
     void watchPage(TkvxPage *page);
     TkvxReportPage *reportPage() const;
+
+    // What the drags see and do (TkvxDragContext).
+    TkvxReportPage *ReportPage() const override { return reportPage(); }
+    QList<TkvxComponent *> &ObjectList() override { return m_objects; }
+    TkvxSelectedObjectsList &Selection() const override { return *m_selection; }
+    QList<TkvxPersistent *> SelectionAtPress() const override { return m_selectionAtPress; }
+    TkvxDragContext &dragContext() { return *this; }
+    void SetSelection(const QList<TkvxComponent *> &objects) override { setSelection(objects); }
+    TkvxPoint LastPoint() const override { return m_last; }
+    void SetLastPoint(const TkvxPoint &point) override { m_last = point; }
+    Qt::KeyboardModifiers Modifiers() const override { return m_modifiers; }
+    TkvxCursorType Grip() const override { return m_ct; }
+    void SetGrip(TkvxCursorType grip) override { m_ct = grip; }
+    TkvxInsertion &EditInsertion() override { return m_insertion; }
+    void Insert() override;
+    void SetSelectionRect(const QRectF &rect) override { m_selectionRect = rect; }
+    TkvxComponent *ObjectAt(double x, double y) const override { return objectAt(x, y); }
+    TkvxPoint ToDesign(const QPointF &device) const override { return toDesign(device); }
+    void Repaint() override { repaint(); }
+    void SetCursor(TkvxWorkspaceCursor cursor) override { setCursor(cursor); }
+    TkvxWorkspaceHost &Host() const override { return *m_host; }
 
     // Helpers of the input handlers.
     TkvxPoint toDesign(const QPointF &point) const;
@@ -310,7 +327,10 @@ private:
                                     Qt::KeyboardModifiers modifiers, bool drop);
 
     TkvxWorkspaceHost *m_host;
+    TkvxDesignDocument *m_document = nullptr;
     std::unique_ptr<TkvxSelectedObjectsList> m_ownSelection;
+    std::unique_ptr<TkvxDesignSettings> m_ownSettings;
+    TkvxDesignSettings *m_settings;
     std::unique_ptr<TkvxComponentEditorsList> m_ownEditors;
     TkvxSelectedObjectsList *m_selection;
     TkvxComponentEditorsList *m_editors = nullptr;
@@ -319,24 +339,8 @@ private:
     TkvxComponent *m_watchedRoot = nullptr;
     QList<TkvxComponent *> m_objects;
 
-    // Settings.
+    // State that follows the settings.
     double m_bandHeader = 5 * kv01cm;
-    TColor m_color = clWhite;
-    bool m_freeBandsPlacement = false;
-    int m_gapBetweenBands = 0;
-    bool m_gridAlign = true;
-    bool m_gridLCD = false;
-    TkvxGridType m_gridType = gt1cm;
-    double m_gridX = kv01cm;
-    double m_gridY = kv01cm;
-    double m_scale = 1;
-    bool m_showBandCaptions = true;
-    bool m_showEdges = true;
-    bool m_showGrid = true;
-    bool m_showGuides = false;
-    bool m_stickToGuides = true;
-    bool m_guidesAsAnchor = false;
-    double m_stickAccuracy = 0.3;
     TkvxDesignTool m_tool = dtSelect;
     double m_offsetX = 0;
     double m_offsetY = 0;

@@ -1,18 +1,19 @@
 #include "designer/core/surface/kvxDragInsert.h"
 
-#include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/document/kvxDesignSettings.h"
+#include "designer/core/document/kvxSelection.h"
 #include "model/objects/kvxLineView.h"
 
 #include <algorithm>
 
-TkvxInsertObjectDrag::TkvxInsertObjectDrag(TkvxDesignerWorkspace &workspace)
-    : TkvxWorkspaceDrag(workspace), m_saved(workspace.m_insertion)
+TkvxInsertObjectDrag::TkvxInsertObjectDrag(TkvxDragContext &workspace)
+    : TkvxWorkspaceDrag(workspace), m_saved(workspace.EditInsertion())
 {
 }
 
 TkvxPoint TkvxInsertObjectDrag::Reference() const
 {
-    return {m_ws.m_insertion.Left, m_ws.m_insertion.Top};
+    return {m_ws.EditInsertion().Left, m_ws.EditInsertion().Top};
 }
 
 QList<TkvxSnapRect> TkvxInsertObjectDrag::SnapRects() const
@@ -25,9 +26,9 @@ QList<TkvxSnapRect> TkvxInsertObjectDrag::SnapRects() const
 bool TkvxInsertObjectDrag::Apply(double dx, double dy)
 {
     const QRectF before = m_ws.InsertionDeviceRect();
-    m_ws.m_insertion.Width = dx;
-    m_ws.m_insertion.Height = dy;
-    m_ws.m_host->Repaint(before.united(m_ws.InsertionDeviceRect()).adjusted(-2, -2, 3, 3));
+    m_ws.EditInsertion().Width = dx;
+    m_ws.EditInsertion().Height = dy;
+    m_ws.Host().Repaint(before.united(m_ws.InsertionDeviceRect()).adjusted(-2, -2, 3, 3));
     return true;
 }
 
@@ -59,43 +60,42 @@ bool kvxInsertionRect(const TkvxInsertion &ins, TkvxRect &result)
 bool TkvxInsertObjectDrag::Finish(const QPointF &)
 {
     TkvxRect r;
-    if (!kvxInsertionRect(m_ws.m_insertion, r)) {
+    if (!kvxInsertionRect(m_ws.EditInsertion(), r)) {
         Cancel();
         return false;
     }
-    m_ws.m_insertion.Left = r.Left;
-    m_ws.m_insertion.Top = r.Top;
-    m_ws.m_insertion.Width = kvxRound8(r.Right - r.Left);
-    m_ws.m_insertion.Height = kvxRound8(r.Bottom - r.Top);
-    if (m_ws.OnInsert)
-        m_ws.OnInsert();
+    m_ws.EditInsertion().Left = r.Left;
+    m_ws.EditInsertion().Top = r.Top;
+    m_ws.EditInsertion().Width = kvxRound8(r.Right - r.Left);
+    m_ws.EditInsertion().Height = kvxRound8(r.Bottom - r.Top);
+    m_ws.Insert();
     return false;
 }
 
 void TkvxInsertObjectDrag::Cancel()
 {
     const QRectF before = m_ws.InsertionDeviceRect();
-    m_ws.m_insertion = m_saved;
-    m_ws.m_host->Repaint(before.adjusted(-2, -2, 3, 3));
+    m_ws.EditInsertion() = m_saved;
+    m_ws.Host().Repaint(before.adjusted(-2, -2, 3, 3));
 }
 
-TkvxInsertLineDrag::TkvxInsertLineDrag(TkvxDesignerWorkspace &workspace) : TkvxInsertObjectDrag(workspace)
+TkvxInsertLineDrag::TkvxInsertLineDrag(TkvxDragContext &workspace) : TkvxInsertObjectDrag(workspace)
 {
-    m_ws.m_insertion.Width = 0;
-    m_ws.m_insertion.Height = 0;
+    m_ws.EditInsertion().Width = 0;
+    m_ws.EditInsertion().Height = 0;
 }
 
 TkvxPoint TkvxInsertLineDrag::Reference() const
 {
-    const TkvxInsertion &i = m_ws.m_insertion;
+    const TkvxInsertion &i = m_ws.EditInsertion();
     return {i.Left + i.Width, i.Top + i.Height};
 }
 
 bool TkvxInsertLineDrag::Apply(double dx, double dy)
 {
     const QRectF before = m_ws.InsertionDeviceRect();
-    m_ws.m_insertion.Width += dx;
-    m_ws.m_insertion.Height += dy;
-    m_ws.m_host->Repaint(before.united(m_ws.InsertionDeviceRect()).adjusted(-2, -2, 3, 3));
+    m_ws.EditInsertion().Width += dx;
+    m_ws.EditInsertion().Height += dy;
+    m_ws.Host().Repaint(before.united(m_ws.InsertionDeviceRect()).adjusted(-2, -2, 3, 3));
     return true;
 }

@@ -7,7 +7,7 @@
 class TkvxInsertObjectDrag : public TkvxWorkspaceDrag
 {
 public:
-    explicit TkvxInsertObjectDrag(TkvxDesignerWorkspace &workspace);
+    explicit TkvxInsertObjectDrag(TkvxDragContext &workspace);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmInsertObject; }
     TkvxPoint Reference() const override;
     QList<TkvxSnapRect> SnapRects() const override;
@@ -23,7 +23,7 @@ protected:
 class TkvxInsertLineDrag : public TkvxInsertObjectDrag
 {
 public:
-    explicit TkvxInsertLineDrag(TkvxDesignerWorkspace &workspace);
+    explicit TkvxInsertLineDrag(TkvxDragContext &workspace);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmInsertLine; }
     TkvxPoint Reference() const override;
     bool Apply(double dx, double dy) override;

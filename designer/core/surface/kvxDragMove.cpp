@@ -1,6 +1,6 @@
 #include "designer/core/surface/kvxDragMove.h"
 
-#include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/document/kvxDesignSettings.h"
 #include "designer/core/document/kvxSelection.h"
 #include "model/objects/kvxBand.h"
 #include "model/report/kvxPage.h"
@@ -8,9 +8,9 @@
 
 #include <QSet>
 
-TkvxMoveDrag::TkvxMoveDrag(TkvxDesignerWorkspace &workspace) : TkvxWorkspaceDrag(workspace)
+TkvxMoveDrag::TkvxMoveDrag(TkvxDragContext &workspace) : TkvxWorkspaceDrag(workspace)
 {
-    m_snapshot.Capture(m_ws.Page(), m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Capture(m_ws.Page(), &m_ws.Selection(), m_ws.ObjectList());
     for (TkvxComponent *c : m_ws.SelectedComponents()) {
         if (auto *view = kvxCast<TkvxView>(c)) {
             m_savedAlign.append({view, int(view->Align())});
@@ -29,7 +29,7 @@ QList<TkvxSnapRect> TkvxMoveDrag::SnapRects() const
 
 bool TkvxMoveDrag::Apply(double dx, double dy)
 {
-    if (m_ws.m_modifiers.testFlag(Qt::ShiftModifier))
+    if (m_ws.Modifiers().testFlag(Qt::ShiftModifier))
         return false;
     QList<TkvxComponent *> selected = m_ws.SelectedComponents();
     // A vertical band takes along the views lying across it, once, before
@@ -41,11 +41,11 @@ bool TkvxMoveDrag::Apply(double dx, double dy)
             const double r = l + band->Width();
             for (TkvxComponent *c : m_ws.Objects()) {
                 auto *view = kvxCast<TkvxView>(c);
-                if (!view || view->Parent() == band || m_ws.m_selection->Contains(view))
+                if (!view || view->Parent() == band || m_ws.Selection().Contains(view))
                     continue;
                 const double vl = view->AbsLeft();
                 if (vl >= l - 0.0001 && vl + view->Width() <= r + 0.0001) {
-                    m_ws.m_selection->Add(view);
+                    m_ws.Selection().Add(view);
                     m_savedAlign.append({view, int(view->Align())});
                     view->SetAlign(baNone);
                 }
@@ -98,5 +98,5 @@ bool TkvxMoveDrag::Finish(const QPointF &)
 void TkvxMoveDrag::Cancel()
 {
     m_savedAlign.clear();
-    m_snapshot.Restore(m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Restore(&m_ws.Selection(), m_ws.ObjectList());
 }

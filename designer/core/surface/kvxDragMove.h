@@ -12,7 +12,7 @@ class TkvxView;
 class TkvxMoveDrag : public TkvxWorkspaceDrag
 {
 public:
-    explicit TkvxMoveDrag(TkvxDesignerWorkspace &workspace);
+    explicit TkvxMoveDrag(TkvxDragContext &workspace);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmMove; }
     QList<TkvxSnapRect> SnapRects() const override;
     bool Apply(double dx, double dy) override;

@@ -1,6 +1,7 @@
 #include "designer/core/surface/kvxDragResize.h"
 
-#include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/document/kvxDesignSettings.h"
+#include "designer/core/document/kvxSelection.h"
 #include "designer/core/surface/kvxSelectionHandles.h"
 #include "model/objects/kvxBand.h"
 #include "model/objects/kvxLineView.h"
@@ -9,15 +10,15 @@
 
 // ---- sizing one object ----
 
-TkvxSizeDrag::TkvxSizeDrag(TkvxDesignerWorkspace &workspace, TkvxComponent *object)
+TkvxSizeDrag::TkvxSizeDrag(TkvxDragContext &workspace, TkvxComponent *object)
     : TkvxWorkspaceDrag(workspace), m_object(object)
 {
-    m_snapshot.Capture(m_ws.Page(), m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Capture(m_ws.Page(), &m_ws.Selection(), m_ws.ObjectList());
 }
 
 QList<TkvxSnapRect> TkvxSizeDrag::SnapRects() const
 {
-    int handle = int(m_ws.m_ct);
+    int handle = int(m_ws.Grip());
     if (handle == ct9)
         handle = ct1;
     else if (handle == ct10)
@@ -30,7 +31,7 @@ bool TkvxSizeDrag::Apply(double dx, double dy)
     TkvxComponent *c = m_object;
     const double pl = c->Left(), pt = c->Top(), pw = c->Width(), ph = c->Height();
     double l = pl, t = pt, w = pw, h = ph;
-    switch (m_ws.m_ct) {
+    switch (m_ws.Grip()) {
     case ct1:
     case ct9:
         l += dx; w -= dx; t += dy; h -= dy;
@@ -75,8 +76,8 @@ bool TkvxSizeDrag::Apply(double dx, double dy)
             h = -h;
         }
         if (hflip || vflip) {
-            m_ws.m_ct = kvxMirrorHandle(m_ws.m_ct, hflip, vflip);
-            m_ws.setCursor(kvxHandleCursor(m_ws.m_ct));
+            m_ws.SetGrip(kvxMirrorHandle(m_ws.Grip(), hflip, vflip));
+            m_ws.SetCursor(kvxHandleCursor(m_ws.Grip()));
         }
     }
     if (l < 0)
@@ -108,14 +109,14 @@ bool TkvxSizeDrag::Finish(const QPointF &)
 
 void TkvxSizeDrag::Cancel()
 {
-    m_snapshot.Restore(m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Restore(&m_ws.Selection(), m_ws.ObjectList());
 }
 
 // ---- scaling a group ----
 
-TkvxScaleDrag::TkvxScaleDrag(TkvxDesignerWorkspace &workspace) : TkvxWorkspaceDrag(workspace)
+TkvxScaleDrag::TkvxScaleDrag(TkvxDragContext &workspace) : TkvxWorkspaceDrag(workspace)
 {
-    m_snapshot.Capture(m_ws.Page(), m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Capture(m_ws.Page(), &m_ws.Selection(), m_ws.ObjectList());
     bool first = true;
     for (TkvxComponent *c : m_ws.SelectedComponents()) {
         const Original o{c, c->AbsLeft(), c->AbsTop(), c->Width(), c->Height()};
@@ -168,15 +169,15 @@ bool TkvxScaleDrag::Finish(const QPointF &)
 
 void TkvxScaleDrag::Cancel()
 {
-    m_snapshot.Restore(m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Restore(&m_ws.Selection(), m_ws.ObjectList());
 }
 
 // ---- a band's edge ----
 
-TkvxBandSizeDrag::TkvxBandSizeDrag(TkvxDesignerWorkspace &workspace, TkvxBand *band)
+TkvxBandSizeDrag::TkvxBandSizeDrag(TkvxDragContext &workspace, TkvxBand *band)
     : TkvxWorkspaceDrag(workspace), m_band(band)
 {
-    m_snapshot.Capture(m_ws.Page(), m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Capture(m_ws.Page(), &m_ws.Selection(), m_ws.ObjectList());
 }
 
 QList<TkvxSnapRect> TkvxBandSizeDrag::SnapRects() const
@@ -212,5 +213,5 @@ bool TkvxBandSizeDrag::Finish(const QPointF &)
 
 void TkvxBandSizeDrag::Cancel()
 {
-    m_snapshot.Restore(m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Restore(&m_ws.Selection(), m_ws.ObjectList());
 }

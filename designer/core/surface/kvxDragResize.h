@@ -9,7 +9,7 @@ class TkvxBand;
 class TkvxSizeDrag : public TkvxWorkspaceDrag
 {
 public:
-    TkvxSizeDrag(TkvxDesignerWorkspace &workspace, TkvxComponent *object);
+    TkvxSizeDrag(TkvxDragContext &workspace, TkvxComponent *object);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmSize; }
     QList<TkvxSnapRect> SnapRects() const override;
     bool Apply(double dx, double dy) override;
@@ -26,7 +26,7 @@ private:
 class TkvxScaleDrag : public TkvxWorkspaceDrag
 {
 public:
-    explicit TkvxScaleDrag(TkvxDesignerWorkspace &workspace);
+    explicit TkvxScaleDrag(TkvxDragContext &workspace);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmScale; }
     bool Apply(double dx, double dy) override;
     bool Finish(const QPointF &device) override;
@@ -50,7 +50,7 @@ private:
 class TkvxBandSizeDrag : public TkvxWorkspaceDrag
 {
 public:
-    TkvxBandSizeDrag(TkvxDesignerWorkspace &workspace, TkvxBand *band);
+    TkvxBandSizeDrag(TkvxDragContext &workspace, TkvxBand *band);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmSizeBand; }
     QList<TkvxSnapRect> SnapRects() const override;
     bool Apply(double dx, double dy) override;

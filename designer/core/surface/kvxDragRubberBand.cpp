@@ -1,8 +1,8 @@
 #include "designer/core/surface/kvxDragRubberBand.h"
 
-#include "designer/core/surface/kvxDesignerWorkspace.h"
-#include "designer/core/inplace/kvxInteractiveRouting.h"
+#include "designer/core/document/kvxDesignSettings.h"
 #include "designer/core/document/kvxSelection.h"
+#include "designer/core/inplace/kvxInteractiveRouting.h"
 #include "designer/core/surface/kvxZoomTool.h"
 #include "model/objects/kvxBand.h"
 #include "model/objects/kvxLineView.h"
@@ -11,15 +11,15 @@
 
 // ---- the band itself ----
 
-TkvxRubberBandDrag::TkvxRubberBandDrag(TkvxDesignerWorkspace &workspace, const QPointF &start)
+TkvxRubberBandDrag::TkvxRubberBandDrag(TkvxDragContext &workspace, const QPointF &start)
     : TkvxWorkspaceDrag(workspace), m_start(start), m_end(start)
 {
-    m_ws.m_selectionRect = band();
+    m_ws.SetSelectionRect(band());
 }
 
 TkvxRubberBandDrag::~TkvxRubberBandDrag()
 {
-    m_ws.m_selectionRect = QRectF();
+    m_ws.SetSelectionRect(QRectF());
 }
 
 QRectF TkvxRubberBandDrag::band() const
@@ -31,20 +31,20 @@ void TkvxRubberBandDrag::Track(const QPointF &device)
 {
     const QRectF old = band();
     m_end = device;
-    m_ws.m_selectionRect = band();
-    m_ws.m_host->Repaint(old.united(band()).adjusted(-1, -1, 2, 2));
+    m_ws.SetSelectionRect(band());
+    m_ws.Host().Repaint(old.united(band()).adjusted(-1, -1, 2, 2));
 }
 
 void TkvxRubberBandDrag::Cancel()
 {
-    m_ws.m_host->Repaint(band().adjusted(-1, -1, 2, 2));
-    m_ws.m_selectionRect = QRectF();
+    m_ws.Host().Repaint(band().adjusted(-1, -1, 2, 2));
+    m_ws.SetSelectionRect(QRectF());
 }
 
 // ---- selecting ----
 
-TkvxSelectionRectDrag::TkvxSelectionRectDrag(TkvxDesignerWorkspace &workspace, const QPointF &start)
-    : TkvxRubberBandDrag(workspace, start), m_selection(workspace.m_selectionAtPress)
+TkvxSelectionRectDrag::TkvxSelectionRectDrag(TkvxDragContext &workspace, const QPointF &start)
+    : TkvxRubberBandDrag(workspace, start), m_selection(workspace.SelectionAtPress())
 {
 }
 
@@ -103,21 +103,21 @@ bool TkvxSelectionRectDrag::Finish(const QPointF &)
         if (!found.contains(c))
             found.append(c);
     }
-    m_ws.setSelection(found);
+    m_ws.SetSelection(found);
     return false;
 }
 
 void TkvxSelectionRectDrag::Cancel()
 {
     TkvxRubberBandDrag::Cancel();
-    m_ws.m_selection->Clear();
+    m_ws.Selection().Clear();
     for (TkvxPersistent *p : std::as_const(m_selection))
-        m_ws.m_selection->Add(p);
+        m_ws.Selection().Add(p);
 }
 
 // ---- zooming ----
 
-TkvxZoomRectDrag::TkvxZoomRectDrag(TkvxDesignerWorkspace &workspace, const QPointF &start, bool zoomIn)
+TkvxZoomRectDrag::TkvxZoomRectDrag(TkvxDragContext &workspace, const QPointF &start, bool zoomIn)
     : TkvxRubberBandDrag(workspace, start), m_zoomIn(zoomIn)
 {
 }
@@ -130,19 +130,19 @@ bool TkvxZoomRectDrag::Finish(const QPointF &device)
     if (const auto *page = kvxCast<TkvxReportPage>(m_ws.Page()))
         margins = kvxZoomMarginOffset(page->LeftMargin(), page->TopMargin());
     const TkvxZoomTarget target = kvxIsZoomRubberBand(b)
-        ? kvxZoomToRect(m_ws.Scale(), b, m_ws.m_host->ViewportSize(), margins)
-        : kvxZoomClick(m_ws.Scale(), m_zoomIn, device, m_ws.m_host->ViewportSize(), margins);
-    m_ws.m_selectionRect = QRectF();
+        ? kvxZoomToRect(m_ws.Scale(), b, m_ws.Host().ViewportSize(), margins)
+        : kvxZoomClick(m_ws.Scale(), m_zoomIn, device, m_ws.Host().ViewportSize(), margins);
+    m_ws.SetSelectionRect(QRectF());
     if (target.Scale != m_ws.Scale())
-        m_ws.m_host->RequestZoom(target.Scale);
-    m_ws.m_host->ScrollTo(target.Scroll);
-    m_ws.m_host->RepaintAll();
+        m_ws.Host().RequestZoom(target.Scale);
+    m_ws.Host().ScrollTo(target.Scroll);
+    m_ws.Host().RepaintAll();
     return false;
 }
 
 // ---- the text tool ----
 
-TkvxTextToolDrag::TkvxTextToolDrag(TkvxDesignerWorkspace &workspace, const QPointF &start)
+TkvxTextToolDrag::TkvxTextToolDrag(TkvxDragContext &workspace, const QPointF &start)
     : TkvxRubberBandDrag(workspace, start)
 {
 }
@@ -175,11 +175,11 @@ bool TkvxTextToolDrag::Finish(const QPointF &device)
     // its editor lets it; it never draws a new text over it.
     const QRectF drawn = band();
     if (drawn.width() <= 5 && drawn.height() <= 5) {
-        const TkvxPoint at = m_ws.toDesign(device);
-        TkvxComponent *under = m_ws.objectAt(at.X, at.Y);
+        const TkvxPoint at = m_ws.ToDesign(device);
+        TkvxComponent *under = m_ws.ObjectAt(at.X, at.Y);
         if (kvxCast<TkvxCustomMemoView>(under)) {
-            m_ws.m_selectionRect = QRectF();
-            m_ws.setSelection({under});
+            m_ws.SetSelectionRect(QRectF());
+            m_ws.SetSelection({under});
             m_ws.AnnounceSelection();
             TkvxInteractiveEventsParams params;
             m_ws.FillEditorParams(params);
@@ -188,24 +188,30 @@ bool TkvxTextToolDrag::Finish(const QPointF &device)
         }
     }
     TkvxRect r;
-    const bool ok = kvxTextToolRect(band(), m_ws.Scale(), m_ws.GridAlign(), m_ws.GridX(), m_ws.GridY(),
+    const bool ok = kvxTextToolRect(band(), m_ws.Scale(), m_ws.Settings().GridAlign, m_ws.Settings().GridX, m_ws.Settings().GridY,
                                     m_ws.DefaultObjectSize(), r);
-    m_ws.m_selectionRect = QRectF();
+    m_ws.SetSelectionRect(QRectF());
     if (!ok)
         return false;
-    const TkvxInsertion saved = m_ws.m_insertion;
-    m_ws.m_insertion = TkvxInsertion{TkvxMemoView::StaticClassInfo(), r.Left, r.Top, r.Right - r.Left,
-                                     r.Bottom - r.Top, m_ws.DefaultObjectSize().X, m_ws.DefaultObjectSize().Y, 0};
-    if (m_ws.OnInsert)
-        m_ws.OnInsert();
-    m_ws.m_insertion = saved;
+    const TkvxInsertion saved = m_ws.EditInsertion();
+    m_ws.EditInsertion() = TkvxInsertion{TkvxMemoView::StaticClassInfo(), r.Left, r.Top, r.Right - r.Left,
+                                         r.Bottom - r.Top, m_ws.DefaultObjectSize().X, m_ws.DefaultObjectSize().Y, 0};
+    const QList<TkvxPersistent *> before = m_ws.Selection().List();
+    m_ws.Insert();
+    m_ws.EditInsertion() = saved;
     m_ws.AdjustBands(true);
-    // Typing can start at once in the new text object.
-    const TkvxPoint p = m_ws.toDesign(device);
-    TkvxComponent *under = m_ws.objectAt(p.X, p.Y);
-    if (!kvxCast<TkvxCustomMemoView>(under))
-        under = m_ws.objectAt(r.Left + 1, r.Top + 1);
-    if (kvxCast<TkvxCustomMemoView>(under))
-        m_ws.setSelection({under});
+    // Typing starts at once in the new text object (the selection the
+    // insertion left): its in-place editor opens as a click with the text
+    // tool would open it.
+    const QList<TkvxComponent *> selected = m_ws.SelectedComponents();
+    auto *made = selected.size() == 1 && m_ws.Selection().List() != before
+                     ? kvxCast<TkvxCustomMemoView>(selected.first()) : nullptr;
+    if (made) {
+        m_ws.AnnounceSelection();
+        TkvxInteractiveEventsParams params;
+        m_ws.FillEditorParams(params);
+        kvxMouseUp(made, made->AbsLeft() + made->Width() / 2, made->AbsTop() + made->Height() / 2, mbLeft,
+                   TkvxShiftState{}, params);
+    }
     return false;
 }

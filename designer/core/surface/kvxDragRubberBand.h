@@ -10,7 +10,7 @@
 class TkvxRubberBandDrag : public TkvxWorkspaceDrag
 {
 public:
-    TkvxRubberBandDrag(TkvxDesignerWorkspace &workspace, const QPointF &start);
+    TkvxRubberBandDrag(TkvxDragContext &workspace, const QPointF &start);
     ~TkvxRubberBandDrag() override;
     bool Snapped() const override { return false; }
     void Track(const QPointF &device) override;
@@ -26,7 +26,7 @@ protected:
 class TkvxSelectionRectDrag : public TkvxRubberBandDrag
 {
 public:
-    TkvxSelectionRectDrag(TkvxDesignerWorkspace &workspace, const QPointF &start);
+    TkvxSelectionRectDrag(TkvxDragContext &workspace, const QPointF &start);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmSelectionRect; }
     bool Finish(const QPointF &device) override;
     void Cancel() override;
@@ -40,7 +40,7 @@ private:
 class TkvxZoomRectDrag : public TkvxRubberBandDrag
 {
 public:
-    TkvxZoomRectDrag(TkvxDesignerWorkspace &workspace, const QPointF &start, bool zoomIn);
+    TkvxZoomRectDrag(TkvxDragContext &workspace, const QPointF &start, bool zoomIn);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmSelectionRect; }
     bool Finish(const QPointF &device) override;
 
@@ -52,7 +52,7 @@ private:
 class TkvxTextToolDrag : public TkvxRubberBandDrag
 {
 public:
-    TkvxTextToolDrag(TkvxDesignerWorkspace &workspace, const QPointF &start);
+    TkvxTextToolDrag(TkvxDragContext &workspace, const QPointF &start);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmSelectionRect; }
     bool Finish(const QPointF &device) override;
 };

@@ -1,40 +1,43 @@
 #include "designer/core/surface/kvxDragTools.h"
 
-#include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/document/kvxDesignSettings.h"
+#include "designer/core/document/kvxSelection.h"
 #include "model/report/kvxReportPage.h"
 
 // ---- guides ----
 
-TkvxGuideMoveDrag::TkvxGuideMoveDrag(TkvxDesignerWorkspace &workspace, TkvxGuideHit guide, bool ctrl)
+TkvxGuideMoveDrag::TkvxGuideMoveDrag(TkvxDragContext &workspace, TkvxGuideHit guide, bool ctrl)
     : TkvxWorkspaceDrag(workspace)
 {
-    m_snapshot.Capture(m_ws.Page(), m_ws.m_selection, m_ws.m_objects);
+    m_snapshot.Capture(m_ws.Page(), &m_ws.Selection(), m_ws.ObjectList());
     TkvxGuideDragOptions options;
-    options.StickToGuides = m_ws.StickToGuides();
-    options.GuidesAsAnchor = m_ws.GuidesAsAnchor();
-    options.StickAccuracy = m_ws.StickAccuracy();
-    options.GridAlign = m_ws.GridAlign();
-    options.GridStep = guide.Kind == guideVertical ? m_ws.GridX() : m_ws.GridY();
-    m_drag.Start(m_ws.reportPage(), guide, m_ws.Objects(), options, ctrl);
+    options.StickToGuides = m_ws.Settings().StickToGuides;
+    options.GuidesAsAnchor = m_ws.Settings().GuidesAsAnchor;
+    options.StickAccuracy = m_ws.Settings().StickAccuracy;
+    options.GridAlign = m_ws.Settings().GridAlign;
+    options.GridStep = guide.Kind == guideVertical ? m_ws.Settings().GridX : m_ws.Settings().GridY;
+    m_drag.Start(m_ws.ReportPage(), guide, m_ws.Objects(), options, ctrl);
 }
 
 void TkvxGuideMoveDrag::Track(const QPointF &device)
 {
     if (!m_drag.IsActive())
         return;
-    const TkvxPoint p = m_ws.toDesign(device);
+    const TkvxPoint p = m_ws.ToDesign(device);
     const bool vertical = m_drag.Guide().Kind == guideVertical;
-    const double delta = vertical ? p.X - m_ws.m_last.X : p.Y - m_ws.m_last.Y;
+    TkvxPoint last = m_ws.LastPoint();
+    const double delta = vertical ? p.X - last.X : p.Y - last.Y;
     if (!std::isfinite(delta))
         return;
     const double applied = m_drag.Step(delta);
     if (applied == 0)
         return;
     if (vertical)
-        m_ws.m_last.X += applied;
+        last.X += applied;
     else
-        m_ws.m_last.Y += applied;
-    m_ws.repaint();
+        last.Y += applied;
+    m_ws.SetLastPoint(last);
+    m_ws.Repaint();
 }
 
 bool TkvxGuideMoveDrag::Finish(const QPointF &)
@@ -44,20 +47,20 @@ bool TkvxGuideMoveDrag::Finish(const QPointF &)
         const bool vertical = m_drag.Guide().Kind == guideVertical;
         m_drag.Release(vertical ? size.width() : size.height(), m_ws.Scale());
     }
-    m_ws.repaint();
+    m_ws.Repaint();
     return m_snapshot.Changed();
 }
 
 void TkvxGuideMoveDrag::Cancel()
 {
     m_drag.Cancel();
-    m_snapshot.Restore(m_ws.m_selection, m_ws.m_objects);
-    m_ws.repaint();
+    m_snapshot.Restore(&m_ws.Selection(), m_ws.ObjectList());
+    m_ws.Repaint();
 }
 
 // ---- the hand ----
 
-TkvxHandDrag::TkvxHandDrag(TkvxDesignerWorkspace &workspace, const QPointF &start)
+TkvxHandDrag::TkvxHandDrag(TkvxDragContext &workspace, const QPointF &start)
     : TkvxWorkspaceDrag(workspace), m_reference(start)
 {
 }
@@ -69,5 +72,5 @@ void TkvxHandDrag::Track(const QPointF &device)
     // point wherever the view could follow.
     const QPointF delta = device - m_reference;
     if (!delta.isNull() && std::isfinite(delta.x()) && std::isfinite(delta.y()))
-        m_ws.m_host->ScrollBy(-delta.x(), -delta.y());
+        m_ws.Host().ScrollBy(-delta.x(), -delta.y());
 }

@@ -8,7 +8,7 @@
 class TkvxGuideMoveDrag : public TkvxWorkspaceDrag
 {
 public:
-    TkvxGuideMoveDrag(TkvxDesignerWorkspace &workspace, TkvxGuideHit guide, bool ctrl);
+    TkvxGuideMoveDrag(TkvxDragContext &workspace, TkvxGuideHit guide, bool ctrl);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmMoveGuide; }
     bool Snapped() const override { return false; }
     void Track(const QPointF &device) override;
@@ -24,7 +24,7 @@ private:
 class TkvxHandDrag : public TkvxWorkspaceDrag
 {
 public:
-    TkvxHandDrag(TkvxDesignerWorkspace &workspace, const QPointF &start);
+    TkvxHandDrag(TkvxDragContext &workspace, const QPointF &start);
     TkvxDesignMode1 Kind() const override { return TkvxDesignMode1::dmNone; }
     bool Snapped() const override { return false; }
     bool AutoScrolls() const override { return false; }

@@ -45,8 +45,8 @@ void TkvxDesignerWorkspace::InternalPaste(QIODevice *buffer)
     TkvxInteractiveEventsParams params;
     FillEditorParams(params);
     manager->PasteContent(target, params, buffer, cptDefault);
-    if (params.Modified && OnModify)
-        OnModify();
+    if (params.Modified)
+        fireModify();
     if (params.Refresh || params.Modified)
         m_host->RepaintAll();
 }

@@ -72,7 +72,7 @@ bool TkvxDesignerWorkspace::routeDataDrag(const QPointF &point, TkvxDataDragSour
 void TkvxDesignerWorkspace::armDataDrag(const QPointF &point, const TkvxDataDragSource &source)
 {
     if (m_mode != TkvxDesignMode::dmDrag)
-        SetInsertion(TkvxMemoView::StaticClassInfo(), kvxDataFieldWidth(draggedDisplayWidth(source), m_gridX),
+        SetInsertion(TkvxMemoView::StaticClassInfo(), kvxDataFieldWidth(draggedDisplayWidth(source), m_settings->GridX),
                      m_defaultObjectSize.Y, 0, true);
     updateInsertionPreview(point - QPointF(kPreviewOffset, kPreviewOffset));
 }

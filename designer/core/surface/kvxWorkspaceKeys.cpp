@@ -146,10 +146,10 @@ void TkvxDesignerWorkspace::keyArrow(Qt::Key key, Qt::KeyboardModifiers modifier
     if (m_keySnapshot.IsEmpty())
         m_keySnapshot.Capture(m_page, m_selection, m_objects);
     if (ctrl) {
-        const bool byGrid = shift || m_gridType == gtChar;
-        moveSelection(sx * (byGrid ? m_gridX : 1), sy * (byGrid ? m_gridY : 1));
+        const bool byGrid = shift || m_settings->GridType == gtChar;
+        moveSelection(sx * (byGrid ? m_settings->GridX : 1), sy * (byGrid ? m_settings->GridY : 1));
     } else if (shift) {
-        resizeSelection(sx * m_gridX, sy * m_gridY);
+        resizeSelection(sx * m_settings->GridX, sy * m_settings->GridY);
     } else if (selected.size() == 1) {
         kvxPushToNeighbour(selected.first(), m_objects, direction);
     }

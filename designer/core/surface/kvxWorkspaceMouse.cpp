@@ -149,7 +149,7 @@ void TkvxDesignerWorkspace::updateHover(const QPointF &point, Qt::KeyboardModifi
             cursor = TkvxWorkspaceCursor::Text;
         }
     }
-    if (m_mode1 == TkvxDesignMode1::dmNone && m_showGuides && !m_popUpActive && reportPage()) {
+    if (m_mode1 == TkvxDesignMode1::dmNone && m_settings->ShowGuides && !m_popUpActive && reportPage()) {
         const TkvxGuideHit hit = kvxGuideAt(reportPage(), p.X, p.Y);
         if (hit.IsValid()) {
             m_mode1 = TkvxDesignMode1::dmMoveGuide;
@@ -165,14 +165,14 @@ void TkvxDesignerWorkspace::updateInsertionPreview(const QPointF &point)
     const TkvxPoint p = toDesign(point);
     double x = p.X;
     double y = p.Y;
-    if (m_gridAlign != m_modifiers.testFlag(Qt::AltModifier)) {
-        x = std::floor(x / m_gridX) * m_gridX;
-        y = std::floor(y / m_gridY) * m_gridY;
+    if (m_settings->GridAlign != m_modifiers.testFlag(Qt::AltModifier)) {
+        x = std::floor(x / m_settings->GridX) * m_settings->GridX;
+        y = std::floor(y / m_settings->GridY) * m_settings->GridY;
     }
     TkvxInsertion &ins = m_insertion;
     double dx = x - ins.Left;
     double dy = y - ins.Top;
-    if (m_showGuides) {
+    if (m_settings->ShowGuides) {
         const bool line = m_mode1 == TkvxDesignMode1::dmInsertLine;
         const TkvxSnapRect rect{ins.Left, ins.Top, ins.Left + (line ? 0 : ins.Width),
                                 ins.Top + (line ? 0 : ins.Height), seAll, nullptr};
@@ -276,7 +276,7 @@ void TkvxDesignerWorkspace::selectAt(const QPointF &point, Qt::KeyboardModifiers
     if (!hit || hit == m_page) {
         selectPage();
         m_mode1 = TkvxDesignMode1::dmSelectionRect;
-        startDrag(std::make_unique<TkvxSelectionRectDrag>(*this, point));
+        startDrag(std::make_unique<TkvxSelectionRectDrag>(dragContext(), point));
         return;
     }
     if (modifiers.testFlag(Qt::ShiftModifier)) {
@@ -331,22 +331,22 @@ void TkvxDesignerWorkspace::MouseDown(const QPointF &point, Qt::MouseButton butt
             return;
         }
         if (m_mode1 == TkvxDesignMode1::dmInsertLine)
-            startDrag(std::make_unique<TkvxInsertLineDrag>(*this));
+            startDrag(std::make_unique<TkvxInsertLineDrag>(dragContext()));
         else
-            startDrag(std::make_unique<TkvxInsertObjectDrag>(*this));
+            startDrag(std::make_unique<TkvxInsertObjectDrag>(dragContext()));
         return;
     }
 
     switch (m_tool) {
     case dtHand:
-        startDrag(std::make_unique<TkvxHandDrag>(*this, point));
+        startDrag(std::make_unique<TkvxHandDrag>(dragContext(), point));
         return;
     case dtZoom:
-        startDrag(std::make_unique<TkvxZoomRectDrag>(*this, point, button != Qt::RightButton));
+        startDrag(std::make_unique<TkvxZoomRectDrag>(dragContext(), point, button != Qt::RightButton));
         return;
     case dtText:
         if (button == Qt::LeftButton)
-            startDrag(std::make_unique<TkvxTextToolDrag>(*this, point));
+            startDrag(std::make_unique<TkvxTextToolDrag>(dragContext(), point));
         return;
     case dtFormat:
         return;   // the release paints the format
@@ -360,25 +360,25 @@ void TkvxDesignerWorkspace::MouseDown(const QPointF &point, Qt::MouseButton butt
         if (modifiers.testFlag(Qt::ControlModifier)) {
             selectPage();
             m_mode1 = TkvxDesignMode1::dmSelectionRect;
-            startDrag(std::make_unique<TkvxSelectionRectDrag>(*this, point));
+            startDrag(std::make_unique<TkvxSelectionRectDrag>(dragContext(), point));
         } else {
             selectAt(point, modifiers);
         }
         break;
     case TkvxDesignMode1::dmSize:
         if (selected.size() == 1)
-            startDrag(std::make_unique<TkvxSizeDrag>(*this, selected.first()));
+            startDrag(std::make_unique<TkvxSizeDrag>(dragContext(), selected.first()));
         break;
     case TkvxDesignMode1::dmScale:
-        startDrag(std::make_unique<TkvxScaleDrag>(*this));
+        startDrag(std::make_unique<TkvxScaleDrag>(dragContext()));
         break;
     case TkvxDesignMode1::dmSizeBand:
         if (m_sizedBand)
-            startDrag(std::make_unique<TkvxBandSizeDrag>(*this, m_sizedBand));
+            startDrag(std::make_unique<TkvxBandSizeDrag>(dragContext(), m_sizedBand));
         break;
     case TkvxDesignMode1::dmMoveGuide:
         if (reportPage())
-            startDrag(std::make_unique<TkvxGuideMoveDrag>(*this, m_guide, modifiers.testFlag(Qt::ControlModifier)));
+            startDrag(std::make_unique<TkvxGuideMoveDrag>(dragContext(), m_guide, modifiers.testFlag(Qt::ControlModifier)));
         break;
     default:
         break;
@@ -387,7 +387,7 @@ void TkvxDesignerWorkspace::MouseDown(const QPointF &point, Qt::MouseButton butt
         const QList<TkvxComponent *> moving = SelectedComponents();
         if (moving.size() == 1 && kvxCast<TkvxBand>(moving.first()) && modifiers.testFlag(Qt::AltModifier))
             AdjustBands(false);
-        startDrag(std::make_unique<TkvxMoveDrag>(*this));
+        startDrag(std::make_unique<TkvxMoveDrag>(dragContext()));
     }
 
     if (m_selection->List() != m_selectionAtPress)
@@ -414,18 +414,18 @@ bool TkvxDesignerWorkspace::snapDelta(double &dx, double &dy) const
     if (!kvxAllFinite({dx, dy}))
         return false;
     // Alt turns snapping to the grid the other way.
-    if (m_gridAlign != m_modifiers.testFlag(Qt::AltModifier)) {
-        if (std::abs(dx) < m_gridX && std::abs(dy) < m_gridY)
+    if (m_settings->GridAlign != m_modifiers.testFlag(Qt::AltModifier)) {
+        if (std::abs(dx) < m_settings->GridX && std::abs(dy) < m_settings->GridY)
             return false;
-        dx = std::trunc(dx / m_gridX) * m_gridX;
-        dy = std::trunc(dy / m_gridY) * m_gridY;
+        dx = std::trunc(dx / m_settings->GridX) * m_settings->GridX;
+        dy = std::trunc(dy / m_settings->GridY) * m_settings->GridY;
     }
     return dx != 0 || dy != 0;
 }
 
 void TkvxDesignerWorkspace::correctMove(double &dx, double &dy)
 {
-    if (!m_showGuides || !m_drag) {
+    if (!m_settings->ShowGuides || !m_drag) {
         m_virtualGuides.Clear();
         return;
     }

@@ -6,7 +6,28 @@
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
+#include <QMetaMethod>
 #include <QPixmap>
+
+namespace {
+
+// A command that knows whether anything listens to it.
+class TkvxCommandAction : public QAction
+{
+public:
+    using QAction::QAction;
+    bool Bound = false;
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override
+    {
+        if (signal == QMetaMethod::fromSignal(&QAction::triggered) || signal == QMetaMethod::fromSignal(&QAction::toggled))
+            Bound = true;
+        QAction::connectNotify(signal);
+    }
+};
+
+} // namespace
 
 const QList<TkvxCommandInfo> &kvxDesignerCommandTable()
 {
@@ -23,7 +44,7 @@ const QList<TkvxCommandInfo> &kvxDesignerCommandTable()
         {"PageSettingsCmd", C::File, 2426, 2357, kviPageSettings, ""},
         {"ExitCmd", C::File, 2428, 0, kviExit, "Alt+X"},
         {"UndoCmd", C::Edit, 2405, 2363, kviUndo, "Ctrl+Z"},
-        {"RedoCmd", C::Edit, 2406, 2364, kviRedo, ""},
+        {"RedoCmd", C::Edit, 2406, 2364, kviRedo, "Ctrl+Y; Ctrl+Shift+Z"},
         {"CutCmd", C::Edit, 2407, 2359, kviCut, "Ctrl+X"},
         {"CopyCmd", C::Edit, 2408, 2360, kviCopy, "Ctrl+C"},
         {"CopyContentCmd", C::Edit, 160, 0, kviCopyContent, "Ctrl+Alt+C"},
@@ -97,13 +118,14 @@ QString kvxHintText(int number)
 TkvxDesignerCommands::TkvxDesignerCommands(QObject *parent) : QObject(parent)
 {
     for (const TkvxCommandInfo &info : kvxDesignerCommandTable()) {
-        auto *action = new QAction(this);
+        auto *action = new TkvxCommandAction(this);
         const QString name = QString::fromLatin1(info.Name);
         action->setObjectName(name);
         action->setIcon(kvxDesignerIcon(info.Image));
         action->setCheckable(info.Checkable);
+        // Several keys are separated by "; " (Redo has the platform's two).
         if (*info.Shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(info.Shortcut)));
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(info.Shortcut)));
         m_actions.append(action);
         m_byName.insert(name, action);
         m_category.insert(action, info.Category);
@@ -112,6 +134,26 @@ TkvxDesignerCommands::TkvxDesignerCommands(QObject *parent) : QObject(parent)
     m_byName.value(QStringLiteral("PasteCmd"))->setEnabled(false);
     m_byName.value(QStringLiteral("FindNextCmd"))->setEnabled(false);
     ApplyLocalizedTexts();
+}
+
+bool TkvxDesignerCommands::IsBound(const QAction *action)
+{
+    const auto *command = dynamic_cast<const TkvxCommandAction *>(action);
+    return command && command->Bound;
+}
+
+void TkvxDesignerCommands::Enable(QAction *action, bool enabled) const
+{
+    if (action)
+        action->setEnabled(enabled && IsBound(action));
+}
+
+void TkvxDesignerCommands::DisableUnbound() const
+{
+    // The toolbars command only names the menu of the toolbars' switches.
+    for (QAction *action : m_actions)
+        if (!IsBound(action) && action->objectName() != QLatin1String("ToolbarsCmd"))
+            action->setEnabled(false);
 }
 
 QList<QAction *> TkvxDesignerCommands::Actions(TkvxCommandCategory category) const

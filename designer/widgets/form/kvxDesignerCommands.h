@@ -42,6 +42,12 @@ public:
     QList<QAction *> Actions(TkvxCommandCategory category) const;
     // Captions and hints from the string tables again (after a language change).
     void ApplyLocalizedTexts();
+    // Whether anything runs the command (its triggered or toggled signal is
+    // connected). A command nothing runs is never enabled: a control that is
+    // shown enabled always does something.
+    static bool IsBound(const QAction *action);
+    void Enable(QAction *action, bool enabled) const;
+    void DisableUnbound() const;
 
 private:
     QList<QAction *> m_actions;

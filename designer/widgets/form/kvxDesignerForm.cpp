@@ -1,6 +1,7 @@
 #include "designer/widgets/form/kvxDesignerForm.h"
 #include "designer/widgets/inspector/kvxInspector.h"
 
+#include "designer/core/commands/kvxDesignCommands.h"
 #include "designer/core/surface/kvxDesignerWorkspace.h"
 #include "designer/core/commands/kvxPageTabs.h"
 #include "designer/core/components/kvxComponentEditorsRegistration.h"
@@ -54,30 +55,39 @@ QDockWidget *toolWindow(QMainWindow *form, const QString &name, const QString &t
 } // namespace
 
 TkvxDesignerForm::TkvxDesignerForm(TkvxReport *report, QWidget *parent)
-    : QMainWindow(parent), m_report(report), m_sample(std::make_unique<TkvxSampleFormat>()),
-      m_pictureCache(std::make_unique<TkvxPictureCache>())
+    : QMainWindow(parent), m_report(report), m_document(std::make_unique<TkvxDesignDocument>(report)),
+      m_sample(std::make_unique<TkvxSampleFormat>())
 {
-    m_undo.SetPictureCache(m_pictureCache.get());
     // A form made without the program's start-up still has its editors.
     kvxRegisterComponentEditors();
     setObjectName(QStringLiteral("kvxDesignerForm"));
     createControls();
     createToolWindows();
+    connectDocument();
     connectCommands();
     connectSurface();
     createPopups();
     connectFormatting();
     connectFileCommands();
     connectEditCommands();
+    // What this program does not offer (new reports are barred, dialog
+    // pages do not exist) is not shown; what is not built yet is disabled.
+    for (const char *name : {"NewItemCmd", "NewReportCmd", "NewDialogCmd"})
+        Command(QString::fromLatin1(name))->setVisible(false);
+    m_commands->DisableUnbound();
 }
 
 TkvxDesignerForm::~TkvxDesignerForm()
 {
     m_closing = true;
-    // The surface and the selection let go of the tree before it may go.
+    m_document->Close();
+    // The views point into the document and the settings: they go first.
+    delete m_inspector;
+    m_inspector = nullptr;
     if (m_surface)
         m_surface->SetPage(nullptr);
-    m_selection.Clear();
+    delete m_surface;
+    m_surface = nullptr;
     if (m_report && m_report->Designer() == this)
         m_report->SetDesigner(nullptr);
 }
@@ -98,7 +108,9 @@ void TkvxDesignerForm::createControls()
     m_tabs->setExpanding(false);
     m_tabs->setDocumentMode(true);
     layout->addWidget(m_tabs);
-    m_surface = new TkvxDesignSurface(central, &m_selection);
+    m_surface = new TkvxDesignSurface(central, &m_document->Selection(), &m_settings);
+    m_surface->Workspace().SetDocument(m_document.get());
+    m_editing = std::make_unique<TkvxDesignCommands>(*m_document, m_surface->Workspace(), *m_sample);
     m_surface->setObjectName(QStringLiteral("Workspace"));
     m_surface->viewport()->installEventFilter(this);
     layout->addWidget(m_surface, 1);
@@ -187,10 +199,9 @@ TkvxObjectInspector *TkvxDesignerForm::buildInspector()
     if (m_inspector || !m_inspectorDock)
         return m_inspector;
     m_inspector = new TkvxObjectInspector(this, m_inspectorDock);
-    m_inspector->UnitsSource = [this] { return m_units; };
-    m_inspector->OnModify = [this] { HandleModify(TkvxSender::Inspector); };
-    m_inspector->OnSelectionChanged = [this] { HandleSelectionChanged(TkvxSender::Inspector); };
-    m_inspector->SetSelectedObjects(&m_selection);
+    m_inspector->UnitsSource = [this] { return m_settings.Units; };
+    m_inspector->SetDocument(m_document.get());
+    m_inspector->SetSelectedObjects(&m_document->Selection());
     QWidget *placeholder = m_inspectorDock->widget();
     m_inspectorDock->setWidget(m_inspector);
     delete placeholder;
@@ -268,9 +279,9 @@ void TkvxDesignerForm::FormShow()
     m_scaleBox->addItem(QString());
     m_scaleBox->addItem(QString());
     ApplyLocalizedTexts();
-    SetUnits(m_units);
-    SetShowGrid(m_showGrid);
-    SetGridAlign(m_gridAlign);
+    SetUnits(m_settings.Units);
+    SetShowGrid(m_settings.ShowGrid);
+    SetGridAlign(m_settings.GridAlign);
     SetScale(1);
     RestoreState();
     ReloadReport();
@@ -292,7 +303,7 @@ void TkvxDesignerForm::ApplyLocalizedTexts()
     m_dataTreeDock->setWindowTitle(kvxResources().Get(2395));
     for (QAction *entry : {m_addChildBand, m_sameTypeOnPage, m_tabOrder, m_resetToParent, m_resetToParentWithChildren})
         entry->setText(kvxResources().Get(entry->property("caption").toInt()));
-    SetUnits(m_units); // the units panel
+    SetUnits(m_settings.Units); // the units panel
     // The code and data tabs carry localized names.
     if (m_report) {
         const QStringList texts = kvxPageTabTexts(m_report);
@@ -319,19 +330,9 @@ void TkvxDesignerForm::ReloadReport()
     ReloadPages(-2);
     RememberRecentFile(m_report->FileName());
     RefreshCaption();
-    m_pictureCache->Clear();
-    cacheReportPictures();
-    m_undo.ClearUndo();
-    m_undo.ClearRedo();
-    SetModified(false);
-}
-
-void TkvxDesignerForm::cacheReportPictures()
-{
-    // Snapshots and the clipboard name pictures by their numbers here.
-    for (TkvxComponent *c : m_report->AllObjects())
-        if (auto *view = kvxCast<TkvxPictureView>(c))
-            m_pictureCache->AddPicture(view);
+    // The history starts again from the report as it now is.
+    m_document->Reset();
+    RefreshCommandStates();
 }
 
 void TkvxDesignerForm::ReloadPages(int index)
@@ -354,7 +355,7 @@ void TkvxDesignerForm::SetPage(TkvxPage *page)
 {
     if (m_currentTab >= 0)
         storeScrollPosition(m_currentTab);
-    m_page = page;
+    m_document->SetPage(page);
     const int tab = page ? int(m_report->Objects().indexOf(page)) + 1 : 0;
     m_reloadingTabs = true;
     if (tab >= 0 && tab < m_tabs->count())
@@ -371,43 +372,44 @@ void TkvxDesignerForm::SetPage(TkvxPage *page)
         SetUnits(duPixels);
         m_oldUnits = keep;
         ws.SetGridType(gtNone);
-        ws.SetGridX(m_gridSize[3]);
-        ws.SetGridY(m_gridSize[3]);
+        ws.SetGridX(m_settings.GridSize[3]);
+        ws.SetGridY(m_settings.GridSize[3]);
     } else if (page) {
         m_report->Errors().Add(kvxResources().Get(QStringLiteral("dsNotAPage")));
-        m_page = nullptr;
+        m_document->SetPage(nullptr);
     }
-    m_surface->SetPage(m_page);
-    m_objectsTB->RefreshObjectButtons(m_page);
-    if (kvxCast<TkvxDataPage>(m_page))
-        m_surface->SetPageDimensions(kvxRoundToInt(m_page->Width()), kvxRoundToInt(m_page->Height()), QMargins());
-    if (m_page && isVisible())
+    TkvxPage *shown = m_document->Page();
+    m_surface->SetPage(shown);
+    m_objectsTB->RefreshObjectButtons(shown);
+    if (kvxCast<TkvxDataPage>(shown))
+        m_surface->SetPageDimensions(kvxRoundToInt(shown->Width()), kvxRoundToInt(shown->Height()), QMargins());
+    if (shown && isVisible())
         m_surface->setFocus();
-    RefreshCommandStates();
-    HandleSelectionChanged(TkvxSender::Form);
     ReloadObjects(true);
     restoreScrollPosition(tab);
 }
 
 void TkvxDesignerForm::ReloadObjects(bool resetSelection)
 {
-    m_locked = false;
+    m_document->Unlock();
     auto &ws = m_surface->Workspace();
-    if (m_surface->Page() != m_page)
-        m_surface->SetPage(m_page);
+    TkvxPage *page = m_document->Page();
+    if (m_surface->Page() != page)
+        m_surface->SetPage(page);
     if (resetSelection) {
-        m_selection.Clear();
-        if (m_page)
-            m_selection.Add(m_page);
+        m_document->Selection().Clear();
+        if (page)
+            m_document->Selection().Add(page);
     }
     ws.EnableUpdate();
     ws.AdjustBands(false);
     m_surface->UpdateSurface();
     EnableInspectorUpdate();
     if (resetSelection)
-        HandleSelectionChanged(TkvxSender::Form);
+        m_document->AnnounceSelection();
     else
         UpdateInspector();
+    RefreshCommandStates();
 }
 
 void TkvxDesignerForm::Lock()
@@ -417,10 +419,9 @@ void TkvxDesignerForm::Lock()
     // in place is dropped rather than written into a freed object.
     endPendingEdits();
     kvxDiscardInPlaceEdits(m_surface->Workspace().InPlaceEditors());
-    m_locked = true;
+    m_document->Lock();
     m_surface->Workspace().CancelDrag();
     m_surface->Workspace().SetInsertion(nullptr);
-    m_selection.Clear();
     m_surface->SetPage(nullptr);
     m_objectsTB->Lock();
     m_surface->Workspace().DisableUpdate();
@@ -459,9 +460,10 @@ void TkvxDesignerForm::tabMoved(int from, int to)
         m_reloadingTabs = false;
         return;
     }
+    TkvxGesture gesture(m_document.get());
     m_report->MoveObject(from - 1, to - 1);
     m_currentTab = m_tabs->currentIndex();
-    HandleModify(TkvxSender::Form);
+    m_document->TouchPages();
 }
 
 void TkvxDesignerForm::storeScrollPosition(int tab)
@@ -500,75 +502,75 @@ void TkvxDesignerForm::SetModified(bool value)
 {
     if (m_closing)
         return;
-    // Modified means "differs from the last save": a save (false) replaces
-    // the current snapshot and marks it saved; a change that changed nothing
-    // stores no snapshot and keeps the redo list.
-    if (m_report) {
-        if (value) {
-            if (m_undo.AddUndo(m_report))
-                m_undo.ClearRedo();
-        } else {
-            m_undo.ReplaceLastUndo(m_report);
-            m_undo.MarkSaved();
-        }
-        m_modified = m_undo.DiffersFromSaved();
-        if (m_modified)
-            m_report->SetModified(true);
-    } else {
-        m_modified = value;
-    }
-    // Unsaved work is kept for after a crash; saved work needs no keeping.
-    if (m_modified)
-        scheduleRecovery();
+    if (value)
+        m_document->Touch(nullptr);
     else
-        dropRecovery();
-    Command(QStringLiteral("SaveCmd"))->setEnabled(m_modified);
-    // Undo and Redo follow every change, also those the form reports itself.
-    Command(QStringLiteral("UndoCmd"))->setEnabled(m_undo.UndoCount() > 1);
-    Command(QStringLiteral("RedoCmd"))->setEnabled(m_undo.RedoCount() > 0 && m_page);
-    if (m_modifiedBy != TkvxSender::Form)
-        RefreshCommandStates();
-    if (m_modifiedBy == TkvxSender::Inspector && m_page && m_selection.Count() > 0
-        && m_selection[0] == static_cast<TkvxPersistent *>(m_page)) {
-        // A renamed page shows its new name on its tab.
-        const bool lock = m_lockSelectionChanged;
-        m_lockSelectionChanged = true;
-        ReloadPages(int(m_report->Objects().indexOf(m_page)));
-        m_lockSelectionChanged = lock;
-    }
-    if (m_modifiedBy != TkvxSender::Surface && !m_locked) {
+        m_document->MarkSaved();
+}
+
+void TkvxDesignerForm::connectDocument()
+{
+    TkvxDesignDocument *doc = m_document.get();
+    connect(doc, &TkvxDesignDocument::Changed, this, [this](const TkvxChangeSet &changes) { documentChanged(changes); });
+    connect(doc, &TkvxDesignDocument::SelectionChanged, this, [this] { selectionChanged(); });
+    connect(doc, &TkvxDesignDocument::StateChanged, this, [this] { RefreshCommandStates(); });
+}
+
+void TkvxDesignerForm::documentChanged(const TkvxChangeSet &changes)
+{
+    if (m_closing)
+        return;
+    if (changes.Pages)
+        refreshTabTexts();
+    if (m_surface->Page()) {
         m_surface->Workspace().AdjustBands(false);
         m_surface->UpdateSurface();
     }
-    if (m_modifiedBy != TkvxSender::Inspector)
-        UpdateInspector();
-    m_modifiedBy = TkvxSender::None;
+    UpdateInspector();
+    RefreshCommandStates();
+    refreshPosition();
+}
+
+void TkvxDesignerForm::selectionChanged()
+{
+    if (m_closing || m_document->Locked())
+        return;
+    m_surface->ShowChanges();
+    UpdateInspector();
+    RefreshCommandStates();
+    refreshPosition();
+}
+
+void TkvxDesignerForm::refreshPosition()
+{
+    // The status bar follows the selection's place and size, however they
+    // changed (keys, the inspector, a dialog, a toolbar).
+    const TkvxDesignerWorkspace &ws = m_surface->Workspace();
+    if (ws.SelectedCount() > 0 && !ws.IsMouseDown())
+        HandleNotifyPosition(ws.SelectionBounds());
+}
+
+void TkvxDesignerForm::refreshTabTexts()
+{
+    // A renamed, added or moved page shows on its tab.
+    if (!m_report)
+        return;
+    const QStringList texts = kvxPageTabTexts(m_report);
+    if (texts.size() != m_tabs->count()) {
+        ReloadPages(int(m_report->Objects().indexOf(m_document->Page())));
+        return;
+    }
+    for (int i = 0; i < texts.size(); ++i)
+        m_tabs->setTabText(i, texts.at(i));
 }
 
 void TkvxDesignerForm::UpdateInspector()
 {
-    if (!m_inspector || m_inspectorLock || m_locked)
+    if (!m_inspector || m_inspectorLock || m_document->Locked())
         return;
     m_inspector->EnableUpdate();
     m_inspector->SetObjects(Objects(), m_report);
     m_inspector->UpdateProperties();
-}
-
-void TkvxDesignerForm::HandleModify(TkvxSender sender)
-{
-    m_modifiedBy = sender;
-    SetModified(true);
-}
-
-void TkvxDesignerForm::HandleSelectionChanged(TkvxSender sender)
-{
-    if (m_lockSelectionChanged)
-        return;
-    if (sender != TkvxSender::Surface)
-        m_surface->UpdateSurface();
-    if (sender != TkvxSender::Inspector)
-        UpdateInspector();
-    RefreshCommandStates();
 }
 
 void kvxRegisterDesignerForm()

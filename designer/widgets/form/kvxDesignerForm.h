@@ -1,19 +1,18 @@
 #pragma once
 
 #include "designer/core/components/kvxComponentEditorHost.h"
-#include "designer/core/document/kvxDesignerSettings.h"
-#include "designer/core/document/kvxDesignerUnits.h"
 #include "designer/core/commands/kvxFindReplace.h"
 #include "designer/core/commands/kvxPageTabs.h"
 #include "designer/core/commands/kvxZoom.h"
-#include "designer/core/document/kvxSelection.h"
-#include "designer/core/clipboard/kvxUndoBuffer.h"
+#include "designer/core/document/kvxDesignDocument.h"
+#include "designer/core/document/kvxDesignSettings.h"
+#include "designer/core/document/kvxDesignerSettings.h"
+#include "designer/core/document/kvxDesignerUnits.h"
 #include "designer/widgets/dialogs/kvxMemoEditorForm.h"
 #include "model/report/kvxCustomDesigner.h"
 #include "model/values/kvxFont.h"
 #include "model/tree/kvxGeometry.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,13 +25,12 @@
 class QAction;
 class QComboBox;
 class QDockWidget;
-class QTimer;
-class TkvxRecoveryStore;
 class QMenu;
 class QTabBar;
 class QToolBar;
 class TkvxComponent;
 class TkvxCustomMemoView;
+class TkvxDesignCommands;
 class TkvxDesignSurface;
 class TkvxDesignerCommands;
 class TkvxDesignerStatusBar;
@@ -43,25 +41,27 @@ class TkvxObjectInspector;
 class TkvxReportPage;
 class TkvxSampleFormat;
 
-// The editor of one report: the page tabs, the design surface, the commands
-// with their toolbars, the tool windows and the status bar. Every change of
-// the report, whoever makes it, passes SetModified: one undo snapshot, the
-// modified flag, and a refresh of the views that did not make it.
+// The window of the designer: the page tabs, the design surface, the
+// commands with their toolbars, the tool windows and the status bar around
+// the open template (TkvxDesignDocument). It builds the widgets, binds the
+// commands and shows the document; every change goes through the document,
+// and the views follow its notices.
 class TkvxDesignerForm : public QMainWindow, public TkvxCustomDesigner, public TkvxComponentEditorHost
 {
     Q_OBJECT
 public:
-    // Which view reported a change or a selection.
-    enum class TkvxSender { None, Form, Surface, Inspector, ReportTree };
-
     explicit TkvxDesignerForm(TkvxReport *report, QWidget *parent = nullptr);
     ~TkvxDesignerForm() override;
 
+    TkvxDesignDocument &Document() const { return *m_document; }
+    TkvxDesignSettings &Settings() { return m_settings; }
+
     // ---- The model's view of the designer ----
     TkvxReport *Report() const override { return m_report; }
-    bool Modified() const override { return m_modified; }
+    bool Modified() const override { return m_document->Modified(); }
+    // True: the report was changed (one gesture); false: it was saved.
     void SetModified(bool value) override;
-    TkvxPage *Page() const override { return m_page; }
+    TkvxPage *Page() const override { return m_document->Page(); }
     void SetPage(TkvxPage *page) override;
     void Lock() override;
     void ReloadPages(int index) override;
@@ -96,7 +96,7 @@ public:
 
     // All objects of the page shown, then the report, then the page.
     QList<TkvxComponent *> Objects() const;
-    TkvxSelectedObjectsList &SelectedObjects() { return m_selection; }
+    TkvxSelectedObjectsList &SelectedObjects() { return m_document->Selection(); }
     TkvxDesignSurface *Workspace() const { return m_surface; }
     TkvxDesignerCommands *Commands() const { return m_commands; }
     QAction *Command(const QString &name) const;
@@ -113,9 +113,9 @@ public:
     TkvxDesignerToolbars *Toolbars() const { return m_toolbars; }
     TkvxObjectsToolbar *ObjectsToolBar() const { return m_objectsTB; }
     TkvxSampleFormat &SampleFormat() const { return *m_sample; }
-    const TkvxUndoBuffer &UndoBuffer() const { return m_undo; }
-    TkvxUndoBuffer &UndoBuffer() { return m_undo; }
-    TkvxPictureCache &PictureCache() const { return *m_pictureCache; }
+    const TkvxUndoBuffer &UndoBuffer() const { return m_document->UndoBuffer(); }
+    TkvxUndoBuffer &UndoBuffer() { return m_document->UndoBuffer(); }
+    TkvxPictureCache &PictureCache() const { return m_document->PictureCache(); }
     // The file-name part of the report's file, or "Untitled." and the
     // template extension.
     QString ReportFileTitle() const;
@@ -124,25 +124,23 @@ public:
     QWidget *ParentForm() const { return m_parentForm; }
 
     // ---- Zoom, units, grid ----
-    double Scale() const { return m_scale; }
+    double Scale() const { return m_settings.Scale; }
     void SetScale(double value);
     // Applies what the scale box holds (an item or typed text).
     void ApplyScaleText(int itemIndex, const QString &text);
-    TkvxDesignerUnits Units() const { return m_units; }
+    TkvxDesignerUnits Units() const { return m_settings.Units; }
     void SetUnits(TkvxDesignerUnits value);
-    double GridSize(int which) const { return m_gridSize[qBound(0, which - 1, 3)]; }
+    double GridSize(int which) const { return m_settings.GridSize[qBound(0, which - 1, 3)]; }
     void SetGridSize(int which, double value);
-    bool ShowGrid() const { return m_showGrid; }
+    bool ShowGrid() const { return m_settings.ShowGrid; }
     void SetShowGrid(bool value);
-    bool GridAlign() const { return m_gridAlign; }
+    bool GridAlign() const { return m_settings.GridAlign; }
     void SetGridAlign(bool value);
-    bool EditAfterInsert() const { return m_editAfterInsert; }
-    void SetEditAfterInsert(bool value) { m_editAfterInsert = value; }
+    bool EditAfterInsert() const { return m_settings.EditAfterInsert; }
+    void SetEditAfterInsert(bool value) { m_settings.EditAfterInsert = value; }
     TkvxPoint GetDefaultObjectSize() const;
 
     // ---- What the views report ----
-    void HandleModify(TkvxSender sender);
-    void HandleSelectionChanged(TkvxSender sender);
     void HandleInsert();
     void HandleNotifyPosition(const TkvxRect &rect);
     void RefreshCommandStates();
@@ -191,8 +189,8 @@ public:
     // Crash recovery: the folder of the recovery files (empty: none are
     // written), an immediate write, and the question at start that offers
     // work left by a designer that did not close.
-    void SetRecoveryFolder(const QString &folder);
-    bool WriteRecovery();
+    void SetRecoveryFolder(const QString &folder) { m_document->SetRecoveryFolder(folder); }
+    bool WriteRecovery() { return m_document->WriteRecovery(); }
     bool OfferRecovery();
     // Open: the save question, the open dialog, then the chosen file.
     void OpenReport();
@@ -205,7 +203,9 @@ public:
 
     // Asks for a font for the font button; by default the font dialog.
     std::function<std::optional<TkvxFont>(const TkvxFont &current)> AskFont;
-    void EditSelectedObject();
+    // The editor of the object selected first; answers whether it changed
+    // the report. Objects barred from editing open nothing.
+    bool EditSelectedObject();
     void SwitchToCodeWindow() { SetPage(nullptr); }
     // Select same type on the parent (0) or on the page (1).
     void SelectSameType(int scope);
@@ -238,6 +238,12 @@ private:
     void createToolWindows();
     TkvxObjectInspector *buildInspector();
     void connectCommands();
+    void connectDocument();
+    // The views after a gesture changed the report, or the selection changed.
+    void documentChanged(const TkvxChangeSet &changes);
+    void selectionChanged();
+    void refreshPosition();
+    void refreshTabTexts();
     void connectSurface();
     void createPopups();
     void connectFormatting();
@@ -267,15 +273,15 @@ private:
     bool closeQuery();
     // After an undo or redo: the views of the restored report.
     void showHistoryStep(int pageIndex, int scrollX, int scrollY, bool restored, const char *failure);
-    void scheduleRecovery();
     // Reads the report back from bytes it was saved to, under that file name.
     void putReportBack(const QByteArray &bytes, const QString &fileName);
-    // Gives every picture of the report a number in the picture cache.
-    void cacheReportPictures();
-    void dropRecovery();
     void formClose();
 
     TkvxReport *m_report;
+    std::unique_ptr<TkvxDesignDocument> m_document;
+    TkvxDesignSettings m_settings;
+    std::unique_ptr<TkvxSampleFormat> m_sample;
+    std::unique_ptr<TkvxDesignCommands> m_editing;
     QPointer<QWidget> m_parentForm;
     TkvxDesignerCommands *m_commands = nullptr;
     TkvxDesignSurface *m_surface = nullptr;
@@ -297,37 +303,18 @@ private:
     QDockWidget *m_reportTreeDock = nullptr;
     QDockWidget *m_dataTreeDock = nullptr;
 
-    TkvxSelectedObjectsList m_selection;
-    TkvxUndoBuffer m_undo;
-    std::unique_ptr<TkvxPictureCache> m_pictureCache;
-    std::unique_ptr<TkvxSampleFormat> m_sample;
-    TkvxPage *m_page = nullptr;
-    bool m_modified = false;
     bool m_inspectorLock = false;
     // The inspector's columns were asked for before the inspector was made.
     bool m_inspectorStatePending = false;
     bool m_shown = false;
     bool m_closing = false;
-    bool m_lockSelectionChanged = false;
     bool m_updatingControls = false;
-    bool m_locked = false;
-    TkvxSender m_modifiedBy = TkvxSender::None;
-
-    double m_scale = 1;
-    TkvxDesignerUnits m_units = duCM;
     TkvxDesignerUnits m_oldUnits = duCM;
-    double m_gridSize[4] = {0.1, 0.1, 4, 4};
-    bool m_showGrid = true;
-    bool m_gridAlign = true;
-    bool m_editAfterInsert = true;
     TkvxPagePositions m_pagePositions;
     int m_currentTab = -1;
     bool m_reloadingTabs = false;
     TkvxWheelAccumulator m_zoomWheel;
     QStringList m_recentFiles;
-    std::unique_ptr<TkvxRecoveryStore> m_recovery;
-    QTimer *m_recoveryTimer = nullptr;
-    QElapsedTimer m_recoveryClock;
     QString m_hostTitle;
     TkvxSearchState m_search;
     TkvxMemoEditorFonts m_memoFonts;

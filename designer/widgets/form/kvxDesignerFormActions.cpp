@@ -2,6 +2,8 @@
 #include "designer/widgets/form/kvxDesignerForm.h"
 
 #include "designer/core/commands/kvxCommandStates.h"
+#include "designer/core/commands/kvxDesignCommands.h"
+#include "designer/core/components/kvxComponentEditor.h"
 #include "designer/core/surface/kvxDesignerWorkspace.h"
 #include "designer/core/commands/kvxSampleFormat.h"
 #include "designer/core/commands/kvxSelectCommands.h"
@@ -34,6 +36,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabBar>
 
 void TkvxDesignerForm::connectCommands()
@@ -64,9 +67,16 @@ void TkvxDesignerForm::connectCommands()
     connect(m_tabs, &QTabBar::tabMoved, this, [this](int from, int to) { tabMoved(from, to); });
     connect(m_scaleBox, &QComboBox::activated, this,
             [this](int index) { ApplyScaleText(index, m_scaleBox->itemText(index)); });
+    // A typed percentage applies on Enter or when the box is left, whether
+    // the list holds it or not.
+    connect(m_scaleBox->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString text = m_scaleBox->currentText();
+        if (text != kvxScaleText(m_settings.Scale))
+            ApplyScaleText(-1, text);
+    });
     connect(m_status, &TkvxDesignerStatusBar::UnitsDoubleClicked, this, [this] {
-        const TkvxDesignerUnits next = kvxNextUnits(m_units, m_surface->Workspace().GridType());
-        if (next != m_units) {
+        const TkvxDesignerUnits next = kvxNextUnits(m_settings.Units, m_surface->Workspace().GridType());
+        if (next != m_settings.Units) {
             SetUnits(next);
             m_oldUnits = next;
         }
@@ -82,16 +92,15 @@ void TkvxDesignerForm::connectSurface()
     connect(m_objectsTB, &TkvxObjectsToolbar::BandChosen, this, [this](int tag) { InsertBand(tag); });
     // Text objects made from dropped data fields look like the text formatted last.
     ws.SetSampleFormat(m_sample.get());
-    m_surface->OnModify = [this] { HandleModify(TkvxSender::Surface); };
-    ws.OnSelectionChanged = [this] { HandleSelectionChanged(TkvxSender::Surface); };
+    // The surface's gestures reach the document themselves; its selection
+    // changes are announced to every view.
+    ws.OnSelectionChanged = [this] { m_document->AnnounceSelection(); };
     ws.OnInsert = [this] { HandleInsert(); };
     ws.OnEdit = [this] { EditSelectedObject(); };
     ws.OnNotifyPosition = [this](const TkvxRect &r) { HandleNotifyPosition(r); };
-    ws.OnSubreportsDeleted = [this] { ReloadPages(int(m_report->Objects().indexOf(m_page))); };
-    connect(m_surface, &TkvxDesignSurface::ScaleChanged, this, [this](double scale) {
-        m_scale = scale;
-        m_scaleBox->setEditText(kvxScaleText(scale));
-    });
+    ws.OnSubreportsDeleted = [this] { ReloadPages(int(m_report->Objects().indexOf(Page()))); };
+    connect(m_surface, &TkvxDesignSurface::ScaleChanged, this,
+            [this](double scale) { m_scaleBox->setEditText(kvxScaleText(scale)); });
 }
 
 // ---- Inserting ----
@@ -106,68 +115,43 @@ void TkvxDesignerForm::HandleInsert()
         selectTool();
         return;
     }
-    if (!ins.ComponentClass || (ins.Width == 0 && ins.Height == 0) || !m_page)
-        return;
-    TkvxComponent *object = TkvxComponent::CreateDesigning(ins.ComponentClass, m_page, ins.Flags);
+    const bool textTool = ws.Tool() == dtText;
+    // The new object and its first edit are one gesture: an editor that is
+    // cancelled takes back an empty text, and nothing is left to undo.
+    TkvxGesture gesture(m_document.get());
+    TkvxComponent *object = m_editing->InsertObject(ins);
     if (!object)
         return;
-    object->SetBounds(ins.Left, ins.Top, ins.Width, ins.Height);
-    object->CreateUniqueName(m_report);
-    if (!kvxCast<TkvxCustomLineView>(object) && ws.Tool() != dtText)
+    if (!kvxCast<TkvxCustomLineView>(object) && !textTool)
         selectTool();
-    if (auto *memo = kvxCast<TkvxCustomMemoView>(object)) {
-        m_sample->ApplySample(memo);
-        if (kvxCast<TkvxDataPage>(m_page))
-            memo->SetWysiwyg(false);
-    }
-    // A container that holds the whole new object adopts it.
-    for (TkvxComponent *c : Objects()) {
-        if (c == object || !c->kvComponentStyle().Contains(csContainer))
-            continue;
-        if (ins.Left >= c->AbsLeft() && ins.Top >= c->AbsTop() && ins.Left + ins.Width <= c->AbsLeft() + c->Width()
-            && ins.Top + ins.Height <= c->AbsTop() + c->Height()) {
-            c->ContainerAdd(object);
-            break;
-        }
-    }
-    // Selected first: stacking gives the selection the band under it.
-    m_selection.Clear();
-    m_selection.Add(object);
-    ws.AdjustBands(true);
-    if (TkvxDesigner *settings = kvxDesignerComp(); settings && settings->OnInsertObject)
-        settings->OnInsertObject(object);
     if (auto *subreport = kvxCast<TkvxSubreport>(object)) {
         // A subreport gets a page of its own, laid out like the page it is on.
-        auto *from = kvxCast<TkvxReportPage>(m_page);
-        TkvxReportPage *page = NewPage(false);
+        auto *from = kvxCast<TkvxReportPage>(Page());
+        TkvxReportPage *page = m_editing->NewPage();
         if (page && from) {
             subreport->SetPage(page);
             kvxApplyPageSettings(page, kvxReadPageSettings(*from));
         }
-        HandleModify(TkvxSender::Form);
         if (page)
             ReloadPages(int(m_report->Objects().indexOf(page)));
         return;
     }
-    HandleModify(TkvxSender::Form);
-    HandleSelectionChanged(TkvxSender::Form);
-    if (m_editAfterInsert)
-        EditSelectedObject();
+    // A text drawn with the text tool is typed into in place, not in a dialog.
+    if (!m_settings.EditAfterInsert || textTool)
+        return;
+    auto *memo = kvxCast<TkvxCustomMemoView>(object);
+    if (!EditSelectedObject() && memo && memo->Text().isEmpty()) {
+        delete memo;
+        m_document->Select({});
+    }
 }
 
 TkvxReportPage *TkvxDesignerForm::NewPage(bool show)
 {
-    if (!m_report || !CheckOp(drDontCreatePage))
-        return nullptr;
-    if (show)
-        Lock();
-    auto *page = new TkvxReportPage(m_report);
-    page->CreateUniqueName(m_report);
-    page->SetDefaults();
-    if (show) {
+    TkvxGesture gesture(m_document.get());
+    TkvxReportPage *page = m_editing->NewPage();
+    if (page && show)
         ReloadPages(int(m_report->Objects().indexOf(page)));
-        HandleModify(TkvxSender::Form);
-    }
     return page;
 }
 
@@ -175,29 +159,21 @@ TkvxReportPage *TkvxDesignerForm::NewPage(bool show)
 
 void TkvxDesignerForm::InsertBand(int tag)
 {
-    if (!m_page)
+    if (!m_editing->InsertBand(tag, m_settings.Units))
         return;
-    TkvxDesignerWorkspace &ws = m_surface->Workspace();
-    TkvxBand *band = kvxInsertBand(m_page, tag, kvxBandInsertParams(ws, m_units));
-    if (!band)
-        return;
-    m_selection.Clear();
-    m_selection.Add(band);
-    ws.AdjustBands(true);
-    HandleModify(TkvxSender::Form);
-    HandleSelectionChanged(TkvxSender::Form);
     m_objectsTB->PressSelectTool();
-    if (m_editAfterInsert)
+    if (m_settings.EditAfterInsert)
         EditSelectedObject();
 }
 
 void TkvxDesignerForm::EditPageSettings()
 {
-    auto *page = kvxCast<TkvxReportPage>(m_page);
+    auto *page = kvxCast<TkvxReportPage>(Page());
     if (!page || !CheckOp(drDontChangePageOptions))
         return;
-    if (kvxEditPageSettings(page, m_units, this)) {
-        HandleModify(TkvxSender::Form);
+    TkvxGesture gesture(m_document.get());
+    if (kvxEditPageSettings(page, m_settings.Units, this)) {
+        m_document->Touch(page);
         updatePageDimensions();
     }
 }
@@ -205,8 +181,8 @@ void TkvxDesignerForm::EditPageSettings()
 void TkvxDesignerForm::updatePageDimensions()
 {
     // The sheet, its margins and the bands' widths follow the page again.
-    if (m_page && m_surface->Page() == m_page) {
-        m_surface->SetPage(m_page);
+    if (Page() && m_surface->Page() == Page()) {
+        m_surface->SetPage(Page());
         m_surface->Workspace().AdjustBands(false);
         m_surface->UpdateSurface();
     }
@@ -214,32 +190,17 @@ void TkvxDesignerForm::updatePageDimensions()
 
 void TkvxDesignerForm::AddChildBand()
 {
-    auto *band = m_selection.Count() == 1 ? kvxCast<TkvxBand>(m_selection[0]) : nullptr;
-    if (!m_page || !band)
-        return;
-    TkvxBand *child = kvxInsertChildBand(band, kvxBandInsertParams(m_surface->Workspace(), m_units));
-    if (!child)
-        return;
-    m_selection.Clear();
-    m_selection.Add(child);
-    m_surface->Workspace().AdjustBands(true);
-    HandleModify(TkvxSender::Form);
-    HandleSelectionChanged(TkvxSender::Form);
+    m_editing->AddChildBand(m_settings.Units);
 }
 
 void TkvxDesignerForm::SelectAll()
 {
-    if (m_page && kvxSelectAll(m_selection, m_page)) {
-        m_surface->Workspace().AnnounceSelection();
-        HandleSelectionChanged(TkvxSender::Form);
-    }
+    m_editing->SelectAll();
 }
 
 void TkvxDesignerForm::DeleteSelection()
 {
-    if (!m_page)
-        return;
-    const QString refused = kvxDeleteSelected(m_surface->Workspace());
+    const QString refused = m_editing->DeleteSelection();
     if (!refused.isEmpty())
         kvxShowErrorMsg(refused);
 }
@@ -247,20 +208,26 @@ void TkvxDesignerForm::DeleteSelection()
 void TkvxDesignerForm::RefreshCommandStates()
 {
     m_updatingControls = true;
+    const TkvxSelectedObjectsList &selection = m_document->Selection();
     TkvxCommandContext context;
-    context.Selected = m_selection.List();
-    context.Page = m_page;
+    context.Selected = selection.List();
+    context.Page = Page();
     context.ReportPagesCount = m_report ? m_report->PagesCount() : 0;
     context.DotMatrixReport = m_report && m_report->DotMatrixReport();
     context.ReportInherits = m_report && !m_report->ParentReport().isEmpty();
-    context.Modified = m_modified;
-    context.UndoCount = m_undo.UndoCount();
-    context.RedoCount = m_undo.RedoCount();
-    context.ObjectsCount = int(Objects().size());
+    context.Modified = m_document->Modified();
+    context.UndoCount = UndoBuffer().UndoCount();
+    context.RedoCount = UndoBuffer().RedoCount();
+    // The designer's object list counts the report and the page as well.
+    context.ObjectsCount = int(Objects().size()) + 2;
+    auto *first = selection.Count() > 0 ? kvxCast<TkvxComponent>(selection[0]) : nullptr;
+    if (first && !first->Restrictions().Contains(rfDontEdit))
+        if (auto editor = kvxComponentEditors().GetComponentEditor(first, this, nullptr))
+            context.HasEditor = editor->HasEditor();
     TkvxCommandStates states = kvxCommandStates(context);
     m_toolbars->ApplyStates(states, context.DotMatrixReport);
     const TkvxCommandEnabling &on = states.Enabled;
-    auto enable = [this](const char *name, bool value) { Command(QString::fromLatin1(name))->setEnabled(value); };
+    auto enable = [this](const char *name, bool value) { m_commands->Enable(Command(QString::fromLatin1(name)), value); };
     enable("PageSettingsCmd", on.PageSettings);
     enable("DeletePageCmd", on.DeletePage);
     enable("SaveCmd", on.Save);
@@ -283,7 +250,7 @@ void TkvxDesignerForm::RefreshCommandStates()
     m_objectsTB->ToolAction(dtZoom)->setEnabled(on.ZoomTool);
     m_objectsTB->ToolAction(dtText)->setEnabled(on.TextTool);
     // A child band goes under a band that can have one.
-    const auto *band = m_selection.Count() == 1 ? kvxCast<TkvxBand>(m_selection[0]) : nullptr;
+    const auto *band = selection.Count() == 1 ? kvxCast<TkvxBand>(selection[0]) : nullptr;
     m_addChildBand->setEnabled(band && !kvxCast<TkvxColumnFooter>(band) && !kvxCast<TkvxOverlay>(band));
     m_status->SetDescription(states.Values.Description);
     m_updatingControls = false;
@@ -296,8 +263,9 @@ void TkvxDesignerForm::HandleNotifyPosition(const TkvxRect &rect)
     TkvxPositionState state;
     state.Mode = ws.Mode1();
     state.MouseDown = ws.IsMouseDown();
-    state.PageSelected = m_selection.Count() > 0 && m_selection[0] == static_cast<TkvxPersistent *>(m_page);
-    const TkvxRect units = kvxPositionToUnits(rect, m_units, ws.Mode1() == TkvxDesignMode1::dmScale);
+    const TkvxSelectedObjectsList &selection = m_document->Selection();
+    state.PageSelected = selection.Count() > 0 && selection[0] == static_cast<TkvxPersistent *>(Page());
+    const TkvxRect units = kvxPositionToUnits(rect, m_settings.Units, ws.Mode1() == TkvxDesignMode1::dmScale);
     const TkvxPositionTexts texts = kvxPositionTexts(units, state, QLocale());
     m_status->SetCoordinates(texts.First, texts.Second, texts.Third);
 }
@@ -335,18 +303,21 @@ void TkvxDesignerForm::keyPressEvent(QKeyEvent *event)
 
 bool TkvxDesignerForm::closeQuery()
 {
+    // A value still being typed (inspector, in-place text) counts for the
+    // question, as it does for Open.
+    endPendingEdits();
     if (m_report) {
         if (TkvxDesigner *settings = kvxDesignerComp(); settings && !settings->CloseQuery())
             return true;
     }
-    if (!m_modified || !CheckOp(drDontSaveReport))
+    if (!Modified() || !CheckOp(drDontSaveReport))
         return true;
     switch (ConfirmSaveChanges()) {
     case QMessageBox::Yes:
         // A save that failed or was cancelled keeps the designer open.
         return SaveFile(false);
     case QMessageBox::No:
-        SetModified(false);
+        m_document->MarkSaved();
         return true;
     default:
         return false;
@@ -367,12 +338,13 @@ void TkvxDesignerForm::formClose()
 {
     StoreState();
     // A clean close: nothing is left to recover.
-    dropRecovery();
+    m_document->DropRecovery();
+    const bool modified = Modified();
     m_closing = true;
+    m_document->Close();
     m_surface->SetPage(nullptr);
-    m_selection.Clear();
     if (m_report) {
-        m_report->SetModified(m_modified);
+        m_report->SetModified(modified);
         if (m_report->Designer() == this)
             m_report->SetDesigner(nullptr);
     }

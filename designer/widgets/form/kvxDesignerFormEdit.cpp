@@ -108,14 +108,14 @@ void TkvxDesignerForm::endPendingEdits()
     if (TkvxComponentEditorsList *editors = ws.InPlaceEditors()) {
         for (TkvxInPlaceEditor *editor : editors->EditorsInstances())
             if (editor->Locked() && editor->EditInPlaceDone())
-                HandleModify(TkvxSender::Form);
+                m_document->Touch(nullptr);
     }
     // The inspector writes what is typed when its field loses the focus.
     if (QWidget *focus = QApplication::focusWidget(); focus && m_inspectorDock->isAncestorOf(focus))
         focus->clearFocus();
     if (ws.IsSimulatingMove()) {
         ws.CancelDrag();
-        HandleModify(TkvxSender::Form);
+        m_document->Touch(nullptr);
     } else if (ws.IsDragging()) {
         ws.CancelDrag();
     }
@@ -134,31 +134,26 @@ bool TkvxDesignerForm::takeBackPendingPaste()
 
 void TkvxDesignerForm::Undo()
 {
-    if (!m_report || !m_page || takeBackPendingPaste() || m_undo.UndoCount() < 2)
+    if (!m_report || !Page() || takeBackPendingPaste() || !m_document->CanUndo())
         return;
     Lock();
     const ScrollPosition scroll{m_surface->horizontalScrollBar()->value(), m_surface->verticalScrollBar()->value()};
-    const int index = int(m_report->Objects().indexOf(m_page));
-    m_undo.AddRedo(m_report);
-    const bool restored = m_undo.GetUndo(m_report);
-    if (!restored)
-        m_undo.DropLastRedo();
+    const int index = int(m_report->Objects().indexOf(Page()));
+    const bool restored = m_document->Undo();
     showHistoryStep(index, scroll.Horizontal, scroll.Vertical, restored, "dsCantUndo");
 }
 
 void TkvxDesignerForm::Redo()
 {
-    if (!m_report || !m_page)
+    if (!m_report || !Page())
         return;
     takeBackPendingPaste();
-    if (m_undo.RedoCount() == 0)
+    if (!m_document->CanRedo())
         return;
     Lock();
     const ScrollPosition scroll{m_surface->horizontalScrollBar()->value(), m_surface->verticalScrollBar()->value()};
-    const int index = int(m_report->Objects().indexOf(m_page));
-    const bool restored = m_undo.GetRedo(m_report);
-    if (restored)
-        m_undo.AddUndo(m_report);
+    const int index = int(m_report->Objects().indexOf(Page()));
+    const bool restored = m_document->Redo();
     showHistoryStep(index, scroll.Horizontal, scroll.Vertical, restored, "dsCantRedo");
 }
 
@@ -169,8 +164,6 @@ void TkvxDesignerForm::showHistoryStep(int pageIndex, int scrollX, int scrollY, 
     ReloadPages(pageIndex);
     m_surface->horizontalScrollBar()->setValue(scrollX);
     m_surface->verticalScrollBar()->setValue(scrollY);
-    m_modified = m_undo.DiffersFromSaved();
-    m_report->SetModified(m_modified);
     RefreshCommandStates();
     if (!restored)
         kvxShowErrorMsg(kvxResources().Get(QString::fromLatin1(failure)));
@@ -180,13 +173,13 @@ void TkvxDesignerForm::showHistoryStep(int pageIndex, int scrollX, int scrollY, 
 
 void TkvxDesignerForm::CopySelection()
 {
-    if (!m_page)
+    if (!Page())
         return;
-    if (kvxCopiesContentOnly(m_selection.List())) {
+    if (kvxCopiesContentOnly(m_document->Selection().List())) {
         CopyContent();
         return;
     }
-    const QString text = kvxClipboardCopy(m_page, m_selection.List(), m_pictureCache.get());
+    const QString text = kvxClipboardCopy(Page(), m_document->Selection().List(), &PictureCache());
     if (text.isEmpty())
         return;
     auto *mime = new QMimeData;
@@ -198,7 +191,7 @@ void TkvxDesignerForm::CopySelection()
 
 void TkvxDesignerForm::CutSelection()
 {
-    if (!m_page)
+    if (!Page())
         return;
     CopySelection();
     DeleteSelection();
@@ -206,9 +199,9 @@ void TkvxDesignerForm::CutSelection()
 
 void TkvxDesignerForm::CopyContent()
 {
-    if (!m_page)
+    if (!Page())
         return;
-    const TkvxContent content = kvxCopyContent(selectedComponents(m_selection));
+    const TkvxContent content = kvxCopyContent(selectedComponents(m_document->Selection()));
     if (!content.HasText && !content.HasPicture)
         return;
     auto *mime = new QMimeData;
@@ -229,11 +222,11 @@ void TkvxDesignerForm::refreshPasteState()
     // Designer text pastes onto any page shown; other content only into
     // objects that take it.
     bool available = false;
-    if (m_page && !m_locked) {
+    if (Page() && !m_document->Locked()) {
         const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
         available = mime && mime->hasText() && kvxIsDesignerClipboardText(mime->text());
         if (!available && mime) {
-            available = kvxContentPasteAvailable(selectedComponents(m_selection), mime->hasText(),
+            available = kvxContentPasteAvailable(selectedComponents(m_document->Selection()), mime->hasText(),
                                                  mime->hasImage() || mime->hasFormat(kPictureMime));
         }
     }
@@ -243,15 +236,14 @@ void TkvxDesignerForm::refreshPasteState()
 void TkvxDesignerForm::pasteContent()
 {
     const TkvxContent content = clipboardContent(QGuiApplication::clipboard()->mimeData());
-    if (kvxPasteContent(selectedComponents(m_selection), content, m_pictureCache.get())) {
-        m_surface->UpdateSurface();
-        HandleModify(TkvxSender::Form);
-    }
+    const QList<TkvxComponent *> targets = selectedComponents(m_document->Selection());
+    if (kvxPasteContent(targets, content, &PictureCache()))
+        m_document->Touch(targets);
 }
 
 void TkvxDesignerForm::PasteSelection()
 {
-    if (!m_page || m_locked)
+    if (!Page() || m_document->Locked())
         return;
     // Objects of an earlier paste still following the mouse stay where they are.
     endPendingEdits();
@@ -262,23 +254,23 @@ void TkvxDesignerForm::PasteSelection()
         return;
     }
     const bool sameInstance = mime->data(kInstanceMime) == instanceTag();
-    const TkvxPasteResult result =
-        kvxClipboardPaste(text, m_page, m_selection, m_pictureCache.get(), sameInstance);
+    TkvxSelectedObjectsList &selection = m_document->Selection();
+    const TkvxPasteResult result = kvxClipboardPaste(text, Page(), selection, &PictureCache(), sameInstance);
     ReloadObjects(false);
-    HandleSelectionChanged(TkvxSender::Form);
+    m_document->AnnounceSelection();
     if (result.Objects.isEmpty())
         return;
-    TkvxComponent *first = m_selection.Count() > 0 ? dynamic_cast<TkvxComponent *>(m_selection[0]) : nullptr;
+    TkvxComponent *first = selection.Count() > 0 ? dynamic_cast<TkvxComponent *>(selection[0]) : nullptr;
     if (TkvxDesigner *settings = kvxDesignerComp(); settings && settings->OnInsertObject && first)
         settings->OnInsertObject(first);
     m_surface->raise();
     m_surface->setFocus();
-    if (!first || first == static_cast<TkvxComponent *>(m_page)) {
-        HandleModify(TkvxSender::Form);
+    if (!first || first == static_cast<TkvxComponent *>(Page())) {
+        m_document->Touch(result.Objects);
         return;
     }
     // The change is recorded where the objects are put down.
     m_surface->Workspace().SimulateMove();
     if (!m_surface->Workspace().IsSimulatingMove())
-        HandleModify(TkvxSender::Form);
+        m_document->Touch(result.Objects);
 }

@@ -21,14 +21,14 @@
 
 QList<TkvxPersistent *> TkvxDesignerForm::EditorSelection() const
 {
-    return m_selection.List();
+    return m_document->Selection().List();
 }
 
 bool TkvxDesignerForm::EditPageSettingsOf(TkvxReportPage *page)
 {
-    if (!page || !CheckOp(drDontChangePageOptions) || !kvxEditPageSettings(page, m_units, this))
+    if (!page || !CheckOp(drDontChangePageOptions) || !kvxEditPageSettings(page, m_settings.Units, this))
         return false;
-    if (page == m_page)
+    if (page == Page())
         updatePageDimensions();
     return true;
 }
@@ -48,7 +48,7 @@ bool TkvxDesignerForm::EditPictureOf(TkvxPictureView *picture)
 {
     if (!picture || picture->Restrictions().Contains(rfDontModify) || !kvxEditPictureFile(picture))
         return false;
-    m_pictureCache->AddPicture(picture);
+    PictureCache().AddPicture(picture);
     return true;
 }
 
@@ -62,14 +62,20 @@ void TkvxDesignerForm::ShowPage(TkvxPage *page)
     SetPage(page);
 }
 
-void TkvxDesignerForm::EditSelectedObject()
+bool TkvxDesignerForm::EditSelectedObject()
 {
-    if (m_selection.Count() == 0)
-        return;
-    auto *first = kvxCast<TkvxComponent>(m_selection[0]);
+    const TkvxSelectedObjectsList &selection = m_document->Selection();
+    auto *first = selection.Count() > 0 ? kvxCast<TkvxComponent>(selection[0]) : nullptr;
+    if (!first || first->Restrictions().Contains(rfDontEdit))
+        return false;
     auto editor = kvxComponentEditors().GetComponentEditor(first, this, nullptr);
-    if (editor && editor->Edit())
-        HandleModify(TkvxSender::Form);
+    if (!editor)
+        return false;
+    TkvxGesture gesture(m_document.get());
+    if (!editor->Edit())
+        return false;
+    m_document->Touch(first);
+    return true;
 }
 
 void TkvxDesignerForm::refreshEditorEntries()
@@ -77,7 +83,8 @@ void TkvxDesignerForm::refreshEditorEntries()
     for (QAction *old : std::as_const(m_editorEntries))
         delete old;
     m_editorEntries.clear();
-    auto *first = m_selection.Count() > 0 ? kvxCast<TkvxComponent>(m_selection[0]) : nullptr;
+    const TkvxSelectedObjectsList &selection = m_document->Selection();
+    auto *first = selection.Count() > 0 ? kvxCast<TkvxComponent>(selection[0]) : nullptr;
     TkvxMenuEntries entries;
     if (auto editor = kvxComponentEditors().GetComponentEditor(first, this, &entries))
         editor->GetMenuItems();
@@ -108,10 +115,12 @@ void TkvxDesignerForm::refreshEditorEntries()
             const int tag = e.Tag;
             const bool check = !e.Checked;
             connect(entry, &QAction::triggered, this, [this, tag, check] {
-                auto *target = m_selection.Count() > 0 ? kvxCast<TkvxComponent>(m_selection[0]) : nullptr;
+                const TkvxSelectedObjectsList &selection = m_document->Selection();
+                auto *target = selection.Count() > 0 ? kvxCast<TkvxComponent>(selection[0]) : nullptr;
                 auto editor = kvxComponentEditors().GetComponentEditor(target, this, nullptr);
+                TkvxGesture gesture(m_document.get());
                 if (editor && editor->Execute(tag, check))
-                    HandleModify(TkvxSender::Form);
+                    m_document->Touch(target);
             });
         }
         m_pagePopup->insertAction(before, entry);

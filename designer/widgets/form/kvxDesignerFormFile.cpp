@@ -74,7 +74,7 @@ QMessageBox::StandardButton TkvxDesignerForm::ConfirmSaveChanges()
 
 bool TkvxDesignerForm::saveGuard()
 {
-    if (!m_modified)
+    if (!Modified())
         return true;
     switch (ConfirmSaveChanges()) {
     case QMessageBox::Yes:
@@ -153,6 +153,8 @@ void TkvxDesignerForm::PreviewReport()
 {
     if (!m_report || !CheckOp(drDontPreviewReport))
         return;
+    // The preview shows what is being typed, as Save writes it.
+    endPendingEdits();
     // The run works on its own copy of the template, so the report being
     // designed, its views and its undo history stay as they are.
     const TkvxPreparedReport prepared(*m_report);
@@ -194,7 +196,7 @@ bool TkvxDesignerForm::LoadFile(const QString &fileName)
     // A file that does not load leaves the template that was open as it was:
     // its objects, its file name (so a later Save never writes over the
     // broken file), the page shown and the undo history.
-    const int pageIndex = int(m_report->Objects().indexOf(m_page));
+    const int pageIndex = int(m_report->Objects().indexOf(Page()));
     const QString previousName = m_report->FileName();
     const QByteArray previous = kvxSaveToBytes(m_report);
     bool loaded = false;
@@ -210,7 +212,7 @@ bool TkvxDesignerForm::LoadFile(const QString &fileName)
             putReportBack(previous, previousName);
             // The pictures came back as new objects; the numbers the undo
             // history uses stay valid, these get numbers of their own.
-            cacheReportPictures();
+            m_document->CachePictures();
             loaded = false;
         }
     }
@@ -260,6 +262,6 @@ bool TkvxDesignerForm::SaveFile(bool saveAs)
         return false;
     RememberRecentFile(m_report->FileName());
     RefreshCaption();
-    SetModified(false);
+    m_document->MarkSaved();
     return true;
 }

@@ -1,7 +1,7 @@
 // The designer form's Find, Replace and Find Next, and the z-order commands.
 #include "designer/widgets/form/kvxDesignerForm.h"
 
-#include "designer/core/commands/kvxZOrder.h"
+#include "designer/core/commands/kvxDesignCommands.h"
 #include "designer/widgets/dialogs/kvxFindReplaceDialog.h"
 #include "designer/widgets/dialogs/kvxMessages.h"
 #include "model/tree/kvxComponent.h"
@@ -31,11 +31,10 @@ TkvxReplaceAnswer askReplace(const QString &text)
 void TkvxDesignerForm::Find(bool replace)
 {
     // The script cannot be shown in this program: only pages are searched.
-    if (!m_page)
+    if (!Page())
         return;
     TkvxSearchState next = m_search;
-    const bool ok = AskSearch ? AskSearch(replace, next)
-                              : TkvxFindReplaceDialog::Execute(this, replace, m_page != nullptr, next);
+    const bool ok = AskSearch ? AskSearch(replace, next) : TkvxFindReplaceDialog::Execute(this, replace, true, next);
     if (!ok)
         return;
     next.Replace = replace;
@@ -47,35 +46,22 @@ void TkvxDesignerForm::Find(bool replace)
 
 void TkvxDesignerForm::FindNext()
 {
-    if (!m_page)
+    if (!Page())
         return;
-    const TkvxSearchRun run = kvxSearchObjects(
-        Objects(), m_search,
-        [this](TkvxComponent *found) {
-            m_selection.Clear();
-            m_selection.Add(found);
-            HandleSelectionChanged(TkvxSender::Form);
-        },
-        [this](TkvxComponent *) { return askReplace(m_search.Text); });
-    // However many texts Yes to all changed, undo takes them back at once.
-    if (run.Modified)
-        HandleModify(TkvxSender::Form);
+    const TkvxSearchRun run =
+        m_editing->FindNext(m_search, [this](TkvxComponent *) { return askReplace(m_search.Text); });
     if (!run.Found)
         kvxShowInfoMsg(kvxFormatText(kvxResources().Get(QStringLiteral("dsTextNotFound")), {m_search.Text}));
 }
 
 void TkvxDesignerForm::BringToFront()
 {
-    if (!m_page || !kvxBringToFront(m_selection.List()))
-        return;
-    ReloadObjects(true);
-    HandleModify(TkvxSender::Form);
+    if (m_editing->BringToFront())
+        ReloadObjects(true);
 }
 
 void TkvxDesignerForm::SendToBack()
 {
-    if (!m_page || !kvxSendToBack(m_selection.List()))
-        return;
-    ReloadObjects(true);
-    HandleModify(TkvxSender::Form);
+    if (m_editing->SendToBack())
+        ReloadObjects(true);
 }

@@ -3,6 +3,7 @@
 #include "designer/widgets/form/kvxDesignerForm.h"
 
 #include "designer/core/surface/kvxDesignerWorkspace.h"
+#include "designer/core/commands/kvxDesignCommands.h"
 #include "designer/core/commands/kvxToolTags.h"
 #include "designer/core/commands/kvxToolbarCommands.h"
 #include "designer/widgets/surface/kvxDesignSurface.h"
@@ -33,7 +34,7 @@ void TkvxDesignerForm::connectFormatting()
 
 void TkvxDesignerForm::ToolButtonClick(int tag, const QVariant &value)
 {
-    if (m_updatingControls || !m_page)
+    if (m_updatingControls || !Page())
         return;
     TkvxToolRequest request;
     request.Tag = tag;
@@ -65,7 +66,8 @@ void TkvxDesignerForm::ToolButtonClick(int tag, const QVariant &value)
         break;
     }
     case ttFontDialog: {
-        auto *first = m_selection.Count() > 0 ? kvxCast<TkvxComponent>(m_selection[0]) : nullptr;
+        const TkvxSelectedObjectsList &selection = m_document->Selection();
+        auto *first = selection.Count() > 0 ? kvxCast<TkvxComponent>(selection[0]) : nullptr;
         if (!first || !first->Font() || !AskFont)
             return;
         held = AskFont(*first->Font());
@@ -78,25 +80,22 @@ void TkvxDesignerForm::ToolButtonClick(int tag, const QVariant &value)
         request.Pressed = value.toBool() || (tag >= ttAlignLeft && tag <= ttAlignBottom);
         break;
     }
-    if (!kvxApplyToolRequest(request, m_selection.List(), *m_sample))
+    if (!m_editing->ApplyTool(request))
         return;
-    // The toolbars show what the user just did; only these change more than
-    // the control that was used.
-    const bool refresh = tag == ttFrameAll || tag == ttFrameNo || tag >= ttDotMatrixFirst;
-    m_modifiedBy = refresh ? TkvxSender::None : TkvxSender::Form;
-    SetModified(true);
-    if (!refresh && kvxToolTagDropsStyle(tag))
+    // Controls that refresh the whole toolbar already show the style.
+    const bool refreshes = tag == ttFrameAll || tag == ttFrameNo || tag >= ttDotMatrixFirst;
+    if (!refreshes && kvxToolTagDropsStyle(tag))
         m_toolbars->ShowNoStyle();
 }
 
 void TkvxDesignerForm::AlignButtonClick(const QString &name)
 {
     if (name == QLatin1String("ShowGridB")) {
-        SetShowGrid(!m_showGrid);
+        SetShowGrid(!m_settings.ShowGrid);
         return;
     }
     if (name == QLatin1String("AlignToGridB")) {
-        SetGridAlign(!m_gridAlign);
+        SetGridAlign(!m_settings.GridAlign);
         return;
     }
     static const struct {
@@ -108,15 +107,14 @@ void TkvxDesignerForm::AlignButtonClick(const QString &name)
                     {"SpaceHorzB", acSpaceHorz},           {"SpaceVertB", acSpaceVert},
                     {"CenterHorzB", acCenterHorz},         {"CenterVertB", acCenterVert},
                     {"SameWidthB", acSameWidth},           {"SameHeightB", acSameHeight}};
-    if (!m_page)
+    if (!Page())
         return;
     for (const auto &c : commands) {
         if (name != QLatin1String(c.Button))
             continue;
-        const double scale = m_scale > 0 ? m_scale : 1;
+        const double scale = m_settings.Scale > 0 ? m_settings.Scale : 1;
         const QSize view = m_surface->viewport()->size();
-        if (kvxApplyAlignCommand(c.Command, m_selection.List(), view.width() / scale, view.height() / scale))
-            HandleModify(TkvxSender::Form);
+        m_editing->Align(c.Command, view.width() / scale, view.height() / scale);
         return;
     }
 }

@@ -22,8 +22,9 @@ QString TkvxDesignerForm::InsertExpression(const QString &expression)
 
 void TkvxDesignerForm::EditMemo(TkvxCustomMemoView *memo)
 {
+    TkvxGesture gesture(m_document.get());
     if (memoDialog(memo, true))
-        HandleModify(TkvxSender::Form);
+        m_document->Touch(memo);
 }
 
 bool TkvxDesignerForm::memoDialog(TkvxCustomMemoView *memo, bool clearDataField)

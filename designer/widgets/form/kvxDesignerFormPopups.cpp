@@ -3,7 +3,7 @@
 #include "designer/widgets/form/kvxDesignerForm.h"
 
 #include "designer/core/surface/kvxDesignerWorkspace.h"
-#include "designer/core/commands/kvxSelectCommands.h"
+#include "designer/core/commands/kvxDesignCommands.h"
 #include "designer/widgets/surface/kvxDesignSurface.h"
 #include "designer/widgets/form/kvxDesignerCommands.h"
 #include "resources/kvxRes.h"
@@ -78,8 +78,5 @@ void TkvxDesignerForm::refreshPopupStates(bool singleNotPage, bool dialogPage, b
 
 void TkvxDesignerForm::SelectSameType(int scope)
 {
-    if (kvxSelectSameType(m_selection, m_page, TkvxSameTypeScope(scope))) {
-        m_surface->Workspace().AnnounceSelection();
-        HandleSelectionChanged(TkvxSender::Form);
-    }
+    m_editing->SelectSameType(TkvxSameTypeScope(scope));
 }

@@ -11,58 +11,13 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
-
-#include <algorithm>
-
-namespace {
-
-constexpr qint64 kRecoveryInterval = 30000;   // ms
-
-} // namespace
-
-void TkvxDesignerForm::SetRecoveryFolder(const QString &folder)
-{
-    dropRecovery();
-    m_recovery = folder.isEmpty() ? nullptr : std::make_unique<TkvxRecoveryStore>(folder);
-}
-
-void TkvxDesignerForm::scheduleRecovery()
-{
-    if (!m_recovery)
-        return;
-    if (!m_recoveryTimer) {
-        m_recoveryTimer = new QTimer(this);
-        m_recoveryTimer->setSingleShot(true);
-        connect(m_recoveryTimer, &QTimer::timeout, this, [this] { WriteRecovery(); });
-    }
-    if (m_recoveryTimer->isActive())
-        return;
-    const qint64 since = m_recoveryClock.isValid() ? m_recoveryClock.elapsed() : kRecoveryInterval;
-    m_recoveryTimer->start(int(std::max<qint64>(0, kRecoveryInterval - since)));
-}
-
-bool TkvxDesignerForm::WriteRecovery()
-{
-    if (!m_recovery || !m_report || !m_modified)
-        return false;
-    m_recoveryClock.restart();
-    return m_recovery->Write(m_report->FileName(), kvxSaveToBytes(m_report));
-}
-
-void TkvxDesignerForm::dropRecovery()
-{
-    if (m_recoveryTimer)
-        m_recoveryTimer->stop();
-    if (m_recovery)
-        m_recovery->Remove();
-}
 
 bool TkvxDesignerForm::OfferRecovery()
 {
-    if (!m_recovery || !m_report)
+    TkvxRecoveryStore *store = m_document->Recovery();
+    if (!store || !m_report)
         return false;
-    for (const TkvxRecoveryStore::Entry &entry : m_recovery->Orphans()) {
+    for (const TkvxRecoveryStore::Entry &entry : store->Orphans()) {
         const QString name = entry.TemplateFile.isEmpty() ? kvxResources().Get(QStringLiteral("dsRecoveryUntitled"))
                                                           : QFileInfo(entry.TemplateFile).fileName();
         const QString when = QLocale().toString(entry.Written.toLocalTime(), QLocale::ShortFormat);
@@ -80,8 +35,7 @@ bool TkvxDesignerForm::OfferRecovery()
         putReportBack(bytes, entry.TemplateFile);
         ReloadReport();
         // Restored work is unsaved work: closing asks, Save writes it back.
-        m_undo.ForgetSaved();
-        SetModified(true);
+        m_document->MarkRecovered();
         TkvxRecoveryStore::Discard(entry);
         return true;
     }

@@ -18,14 +18,13 @@
 
 void TkvxDesignerForm::SetScale(double value)
 {
-    m_scale = kvxClampScale(value);
-    m_surface->SetScale(m_scale);
-    m_scaleBox->setEditText(kvxScaleText(m_scale));
+    m_surface->SetScale(kvxClampScale(value));
+    m_scaleBox->setEditText(kvxScaleText(m_settings.Scale));
 }
 
 void TkvxDesignerForm::ApplyScaleText(int itemIndex, const QString &text)
 {
-    auto *page = kvxCast<TkvxReportPage>(m_page);
+    auto *page = kvxCast<TkvxReportPage>(Page());
     const QSize box = m_surface->viewport()->size();
     // Paper sizes in whole pixels at 100%.
     auto pixels = [](double mm) { return double(kvxRoundToInt(mm * kv1in / 25.4)); };
@@ -42,7 +41,7 @@ void TkvxDesignerForm::ApplyScaleText(int itemIndex, const QString &text)
         scale = kvxParseScaleText(text);
     if (!scale) {
         // Nothing usable typed: the box shows the zoom in force.
-        m_scaleBox->setEditText(kvxScaleText(m_scale));
+        m_scaleBox->setEditText(kvxScaleText(m_settings.Scale));
         return;
     }
     SetScale(*scale);
@@ -51,8 +50,9 @@ void TkvxDesignerForm::ApplyScaleText(int itemIndex, const QString &text)
 
 void TkvxDesignerForm::SetUnits(TkvxDesignerUnits value)
 {
-    m_units = value;
-    const TkvxUnitsGrid grid = kvxUnitsGrid(value, m_gridSize[0], m_gridSize[1], m_gridSize[2]);
+    m_settings.Units = value;
+    const TkvxUnitsGrid grid =
+        kvxUnitsGrid(value, m_settings.GridSize[0], m_settings.GridSize[1], m_settings.GridSize[2]);
     m_status->SetUnitsText(kvxUnitsText(value));
     TkvxDesignerWorkspace &ws = m_surface->Workspace();
     ws.SetGridType(grid.Type);
@@ -64,7 +64,7 @@ void TkvxDesignerForm::SetUnits(TkvxDesignerUnits value)
         ws.AdjustBands(false);
         m_surface->UpdateSurface();
     }
-    if (m_selection.Count() > 0)
+    if (m_document->Selection().Count() > 0)
         ws.UpdateView();
 }
 
@@ -72,41 +72,41 @@ void TkvxDesignerForm::SetGridSize(int which, double value)
 {
     if (which < 1 || which > 4 || !(value > 0))
         return;
-    m_gridSize[which - 1] = value;
+    m_settings.GridSize[which - 1] = value;
     if (m_shown)
-        SetUnits(m_units);
+        SetUnits(m_settings.Units);
 }
 
 void TkvxDesignerForm::SetShowGrid(bool value)
 {
-    m_showGrid = value;
+
     m_surface->Workspace().SetShowGrid(value);
     m_toolbars->Button(QStringLiteral("ShowGridB"))->setChecked(value);
 }
 
 void TkvxDesignerForm::SetGridAlign(bool value)
 {
-    m_gridAlign = value;
+
     m_surface->Workspace().SetGridAlign(value);
     m_toolbars->Button(QStringLiteral("AlignToGridB"))->setChecked(value);
 }
 
 TkvxPoint TkvxDesignerForm::GetDefaultObjectSize() const
 {
-    return kvxGetDefaultObjectSize(m_units);
+    return kvxGetDefaultObjectSize(m_settings.Units);
 }
 
 bool TkvxDesignerForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_inspectorDock && event->type() == QEvent::Show && !m_inspector)
         buildInspector();
-    if (watched == m_surface->viewport() && event->type() == QEvent::Wheel && m_page) {
+    if (watched == m_surface->viewport() && event->type() == QEvent::Wheel && Page()) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
             // A touchpad sends many small steps: one zoom step per notch.
             const int notches = m_zoomWheel.Add(wheel->angleDelta().y());
             if (notches != 0)
-                SetScale(kvxWheelZoom(m_scale, notches));
+                SetScale(kvxWheelZoom(m_settings.Scale, notches));
             return true;
         }
     }

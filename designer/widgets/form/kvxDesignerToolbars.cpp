@@ -224,10 +224,10 @@ void TkvxDesignerToolbars::buttonClicked(QToolButton *button)
     releaseGroupOthers(button);
     if (m_colors.contains(tag)) {
         // The button applies the colour last chosen in its drop-down.
-        Q_EMIT ToolClicked(tag, QVariant::fromValue(m_colors.value(tag)));
+        emitTool(tag, QVariant::fromValue(m_colors.value(tag)));
         return;
     }
-    Q_EMIT ToolClicked(tag, button->isCheckable() ? QVariant(button->isChecked()) : QVariant());
+    emitTool(tag, button->isCheckable() ? QVariant(button->isChecked()) : QVariant());
 }
 
 void TkvxDesignerToolbars::releaseGroupOthers(QToolButton *pressed)
@@ -251,7 +251,7 @@ void TkvxDesignerToolbars::boxCommitted(QComboBox *box)
     if (box->lineEdit())
         box->lineEdit()->setModified(false);
     const int tag = tagOf(box);
-    Q_EMIT ToolClicked(tag, tag == ttStyle ? QVariant(box->currentIndex()) : QVariant(box->currentText()));
+    emitTool(tag, tag == ttStyle ? QVariant(box->currentIndex()) : QVariant(box->currentText()));
 }
 
 QToolButton *TkvxDesignerToolbars::colorButton(int tag) const
@@ -322,7 +322,7 @@ void TkvxDesignerToolbars::fillColorDropDown(QMenu *menu, int tag)
         menu->close();
         SetButtonColor(tag, color);
         if (!m_updating)
-            Q_EMIT ToolClicked(tag, QVariant::fromValue(color));
+            emitTool(tag, QVariant::fromValue(color));
     });
 }
 
@@ -349,7 +349,7 @@ void TkvxDesignerToolbars::fillLineStyleDropDown(QMenu *menu)
         const TkvxFrameStyle style = styles[i];
         connect(entry, &QAction::triggered, this, [this, style] {
             if (!m_updating)
-                Q_EMIT ToolClicked(ttFrameStyle, int(style));
+                emitTool(ttFrameStyle, int(style));
         });
     }
     menu->setStyleSheet(QStringLiteral("QMenu { icon-size: 72px; }"));
@@ -364,7 +364,7 @@ void TkvxDesignerToolbars::fillRotationMenu()
         entry->setProperty("tag", int(ttRotation));
         connect(entry, &QAction::triggered, this, [this, angle] {
             if (!m_updating)
-                Q_EMIT ToolClicked(ttRotation, angle);
+                emitTool(ttRotation, angle);
         });
     }
 }
@@ -381,7 +381,7 @@ void TkvxDesignerToolbars::fillDotMatrixMenu()
         connect(entry, &QAction::triggered, this, [this, entry, tag](bool checked) {
             // The entry's tick before the click decides: set or clear the bit.
             if (!m_updating)
-                Q_EMIT ToolClicked(tag, !checked);
+                emitTool(tag, !checked);
         });
     }
 }
@@ -422,8 +422,21 @@ void TkvxDesignerToolbars::SetButtonColor(int tag, TColor color)
         button->setIcon(QIcon(kvxPaintColorButton(image, color)));
 }
 
+void TkvxDesignerToolbars::emitTool(int tag, const QVariant &value)
+{
+    const int outer = m_actingTag;
+    m_actingTag = tag;
+    Q_EMIT ToolClicked(tag, value);
+    m_actingTag = outer;
+}
+
 void TkvxDesignerToolbars::ApplyStates(const TkvxCommandStates &states, bool dotMatrixReport)
 {
+    // The controls show what the user just did with one of them; only the
+    // frame's all and none buttons and the dot-matrix ones change more than
+    // the control that was used.
+    if (m_actingTag >= 0 && m_actingTag != ttFrameAll && m_actingTag != ttFrameNo && m_actingTag < ttDotMatrixFirst)
+        return;
     m_updating = true;
     const TkvxCommandEnabling &on = states.Enabled;
     const TkvxToolbarValues &v = states.Values;

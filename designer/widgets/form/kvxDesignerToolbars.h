@@ -88,4 +88,7 @@ private:
     QHash<QString, int> m_hints;
     QHash<int, TColor> m_colors;
     bool m_updating = false;
+    // The control being used (its tag) while its change is made; -1 otherwise.
+    int m_actingTag = -1;
+    void emitTool(int tag, const QVariant &value);
 };

@@ -1,5 +1,6 @@
 #include "designer/widgets/inspector/kvxInspector.h"
 
+#include "designer/core/document/kvxDesignDocument.h"
 #include "designer/core/properties/kvxPropEditor.h"
 #include "designer/core/properties/kvxPropList.h"
 #include "designer/core/document/kvxSelection.h"
@@ -159,7 +160,7 @@ TkvxPropertyItem *TkvxObjectInspector::Row(int index, int *level) const
 
 void TkvxObjectInspector::SetObjects(const QList<TkvxComponent *> &objects, TkvxReport *report)
 {
-    if (!isVisible()) {
+    if (!isVisible() || m_busy > 0) {
         // Kept for the showing; the designer gives a fresh list on every change.
         m_pendingObjects = objects;
         m_pendingReport = report;
@@ -217,8 +218,14 @@ void TkvxObjectInspector::objectChosen(int index)
         m_selected->Add(c);
     SetSelectedObjects(m_selected);
     m_edit->setFocus();
+    // The other views follow; these rows are already the new selection's.
+    ++m_busy;
+    if (m_document)
+        m_document->AnnounceSelection();
     if (OnSelectionChanged)
         OnSelectionChanged();
+    --m_busy;
+    m_refreshPending = false;
 }
 
 void TkvxObjectInspector::SetSelectedObjects(TkvxSelectedObjectsList *list)
@@ -271,7 +278,50 @@ void TkvxObjectInspector::buildLists()
 
 void TkvxObjectInspector::UpdateProperties()
 {
+    if (m_busy > 0) {
+        m_refreshPending = true;
+        return;
+    }
     SetSelectedObjects(m_selected);
+}
+
+bool TkvxObjectInspector::runEdit(TkvxPropertyEditor *editor, const std::function<bool()> &write, QString *error)
+{
+    ++m_busy;
+    bool changed = false;
+    {
+        TkvxGesture gesture(m_document);
+        editor->ClearWroteAny();
+        try {
+            changed = write();
+        } catch (const EKvxException &e) {
+            *error = e.Message();
+        }
+        changed = changed || editor->WroteAny();
+        if (changed && m_document && m_selected) {
+            QList<TkvxComponent *> touched;
+            for (TkvxPersistent *p : m_selected->InspSelectedObjects())
+                if (auto *c = kvxCast<TkvxComponent>(p))
+                    touched.append(c);
+            m_document->Touch(touched);
+        }
+    }
+    --m_busy;
+    return changed;
+}
+
+void TkvxObjectInspector::refreshPending()
+{
+    if (m_busy > 0)
+        return;
+    if (m_objectsPending && isVisible()) {
+        const QList<TkvxComponent *> objects = m_pendingObjects;
+        SetObjects(objects, m_pendingReport);
+    }
+    if (m_refreshPending) {
+        m_refreshPending = false;
+        UpdateProperties();
+    }
 }
 
 void TkvxObjectInspector::Inspect(const QList<TkvxPersistent *> &objects)
@@ -511,14 +561,11 @@ void TkvxObjectInspector::ApplyRowValue(int index, const QString &text)
         return;
     m_applying = true;
     TkvxPropertyEditor *editor = row->Editor.get();
-    editor->ClearWroteAny();
     QString error;
-    try {
+    const bool changed = runEdit(editor, [editor, &text] {
         editor->SetValue(text);
-    } catch (const EKvxException &e) {
-        error = e.Message();
-    }
-    const bool changed = editor->WroteAny();
+        return false;
+    }, &error);
     if (!error.isEmpty()) {
         kvxShowErrorMsg(error);
         if (Row(index) == row) {
@@ -530,6 +577,7 @@ void TkvxObjectInspector::ApplyRowValue(int index, const QString &text)
     // The change is reported last: the designer may rebuild the rows.
     if (changed)
         notifyModified();
+    refreshPending();
     m_rows->viewport()->update();
 }
 
@@ -555,22 +603,14 @@ void TkvxObjectInspector::EditBtnClick()
     if (!row)
         return;
     TkvxPropertyEditor *editor = row->Editor.get();
-    editor->ClearWroteAny();
-    bool changed = false;
     QString error;
-    try {
-        changed = editor->Edit();
-    } catch (const EKvxException &e) {
-        error = e.Message();
-    }
+    const bool changed = runEdit(editor, [editor] { return editor->Edit(); }, &error);
     if (!error.isEmpty())
         kvxShowErrorMsg(error);
-    if (!changed && !editor->WroteAny()) {
-        placeEditControls();
-        return;
-    }
     placeEditControls();
-    notifyModified();
+    if (changed)
+        notifyModified();
+    refreshPending();
 }
 
 void TkvxObjectInspector::ComboBtnClick()

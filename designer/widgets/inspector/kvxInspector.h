@@ -19,6 +19,8 @@ class QTabBar;
 class QToolButton;
 class TkvxComponent;
 class TkvxCustomDesigner;
+class TkvxDesignDocument;
+class TkvxPropertyEditor;
 class TkvxInspectorPopup;
 class TkvxInspectorRows;
 class TkvxPersistent;
@@ -29,14 +31,19 @@ struct TkvxPropertyItem;
 
 // The designer's property grid: the properties (or events) of the selected
 // objects, shared by all of them when several are selected, as painted rows
-// with one edit field for the current row. Every accepted change is reported
-// once through OnModify; a refused value shows the error and its old text.
+// with one edit field for the current row. Every accepted change is one
+// gesture of the document (or one OnModify without a document); a refused
+// value shows the error and its old text.
 class TkvxObjectInspector : public QWidget
 {
     Q_OBJECT
 public:
     explicit TkvxObjectInspector(TkvxCustomDesigner *designer, QWidget *parent = nullptr);
     ~TkvxObjectInspector() override;
+
+    // The template the edits change; its notices come back to the designer,
+    // which has the inspector show them (UpdateProperties).
+    void SetDocument(TkvxDesignDocument *document) { m_document = document; }
 
     // The object combo: the objects of the page, then the report.
     void SetObjects(const QList<TkvxComponent *> &objects, TkvxReport *report);
@@ -110,6 +117,11 @@ private:
     void rowsResized();
     void arrange();
     void notifyModified();
+    // Runs one write of the editor as one gesture and answers whether it
+    // changed anything. The rows it belongs to stay until it is done: a
+    // refresh asked for meanwhile comes afterwards (refreshPending).
+    bool runEdit(TkvxPropertyEditor *editor, const std::function<bool()> &write, QString *error);
+    void refreshPending();
     void editKey(QKeyEvent *event, bool *consumed);
     void showDescription(int index);
     void popupChosen(const QString &text);
@@ -122,6 +134,9 @@ private:
     bool overSplitter(int x) const;
 
     TkvxCustomDesigner *m_designer;
+    TkvxDesignDocument *m_document = nullptr;
+    int m_busy = 0;
+    bool m_refreshPending = false;
     TkvxSelectedObjectsList *m_selected = nullptr;
     std::unique_ptr<TkvxSelectedObjectsList> m_tempList;
     std::unique_ptr<TkvxPropertyList> m_propertyList;

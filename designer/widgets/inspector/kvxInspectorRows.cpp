@@ -4,6 +4,7 @@
 #include "designer/core/properties/kvxPropList.h"
 #include "designer/core/properties/kvxPropOrdinal.h"
 #include "designer/widgets/inspector/kvxInspector.h"
+#include "designer/widgets/dialogs/kvxMessages.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -266,13 +267,18 @@ void TkvxObjectInspector::rowsMousePress(const QPoint &pos)
         && row->Editor->ClassName() == QLatin1String(TkvxBooleanProperty::StaticName)) {
         // A click on the check box flips it where it is.
         TkvxPropertyEditor *editor = row->Editor.get();
-        editor->ClearWroteAny();
-        editor->Edit();
-        const bool changed = editor->WroteAny();
+        QString error;
+        const bool changed = runEdit(editor, [editor] {
+            editor->Edit();
+            return false;
+        }, &error);
+        if (!error.isEmpty())
+            kvxShowErrorMsg(error);
         if (index == m_itemIndex)
             placeEditControls();
         if (changed)
             notifyModified();
+        refreshPending();
         m_rows->viewport()->update();
         return;
     }

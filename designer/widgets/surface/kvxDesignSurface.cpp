@@ -63,10 +63,11 @@ TkvxDataDragSource *dataDragSource(const QDropEvent *event)
 
 } // namespace
 
-TkvxDesignSurface::TkvxDesignSurface(QWidget *parent, TkvxSelectedObjectsList *selection)
+TkvxDesignSurface::TkvxDesignSurface(QWidget *parent, TkvxSelectedObjectsList *selection,
+                                     TkvxDesignSettings *settings)
     : QAbstractScrollArea(parent)
 {
-    m_ws = std::make_unique<TkvxDesignerWorkspace>(static_cast<TkvxWorkspaceHost *>(this), selection);
+    m_ws = std::make_unique<TkvxDesignerWorkspace>(static_cast<TkvxWorkspaceHost *>(this), selection, settings);
     m_ws->OnModify = [this] { modified(); };
     // The in-place editors registered for the designer, the text box among them.
     kvxInstallInPlaceMemoEditor();
@@ -222,6 +223,11 @@ TkvxSurfaceState TkvxDesignSurface::currentState() const
 {
     return kvxSurfaceState(m_ws->Page(), m_layout.Surface.size(), kvxSurfaceOptions(*m_ws), m_ws->LastObjectOver(),
                            m_ws->MouseDownObject());
+}
+
+void TkvxDesignSurface::ShowChanges()
+{
+    repaintChanges(false);
 }
 
 void TkvxDesignSurface::repaintChanges(bool full, bool forcePrepare)

@@ -15,6 +15,7 @@
 class TkvxDesignerWorkspace;
 class TkvxPage;
 class TkvxSelectedObjectsList;
+struct TkvxDesignSettings;
 
 // The design surface as a window: a scroll box whose viewport shows the sheet
 // of paper and, over its printable area, the workspace's page at its zoom.
@@ -27,9 +28,10 @@ class TkvxDesignSurface : public QAbstractScrollArea, private TkvxWorkspaceHost
 {
     Q_OBJECT
 public:
-    // The selection is shared with the designer; without one the workspace
-    // keeps its own.
-    explicit TkvxDesignSurface(QWidget *parent = nullptr, TkvxSelectedObjectsList *selection = nullptr);
+    // The selection and the settings are shared with the designer; without
+    // them the workspace keeps its own.
+    explicit TkvxDesignSurface(QWidget *parent = nullptr, TkvxSelectedObjectsList *selection = nullptr,
+                               TkvxDesignSettings *settings = nullptr);
     ~TkvxDesignSurface() override;
 
     // The window-less surface: its settings, selection, operations and events
@@ -52,6 +54,8 @@ public:
     // The report changed from outside (inspector, commands): lays the page
     // out again and repaints all of it.
     void UpdateSurface();
+    // The selection or the pointer's marks changed: repaints what they cover.
+    void ShowChanges();
 
     // Where the printable area's top-left corner lies in the viewport, and
     // the sheet's.

@@ -436,6 +436,10 @@ TEST_F(Surface, TheWheelScrollsWhenNoObjectTakesIt)
 
 TEST_F(Surface, HoldingTheButtonPastTheEdgeScrolls)
 {
+    // A band long enough that the object stays on it, wherever the scrolling
+    // takes it (an object dropped below the bands goes into the last one).
+    data->SetHeight(3000);
+    surface->UpdateSurface();
     surface->resize(500, 400);
     QApplication::processEvents();
     click(centre(a));

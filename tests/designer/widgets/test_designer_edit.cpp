@@ -30,7 +30,7 @@ protected:
     {
         form->SelectedObjects().Clear();
         form->SelectedObjects().Add(object);
-        form->HandleSelectionChanged(TkvxDesignerForm::TkvxSender::Form);
+        form->Document().AnnounceSelection();
     }
     // A click on an object's middle.
     void clickOn(TkvxComponent *object)
@@ -161,7 +161,7 @@ TEST_F(DesignerEdit, ACommandOnSeveralObjectsIsOneStep)
         heads.append(find(name));
         form->SelectedObjects().Add(heads.last());
     }
-    form->HandleSelectionChanged(TkvxDesignerForm::TkvxSender::Form);
+    form->Document().AnnounceSelection();
     const QByteArray before = saved(report);
     form->AlignButtonClick(QStringLiteral("AlignLeftsB"));
     form->AlignButtonClick(QStringLiteral("SameWidthB"));

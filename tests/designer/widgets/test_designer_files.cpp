@@ -48,7 +48,7 @@ TEST_F(DesignerFiles, SavingANewReportAsksForANameThenWritesWithoutAsking)
     open();
     report.ScriptText()->SetLines({QStringLiteral("begin   "), QStringLiteral("end\t")});
     form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
-    form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    form->Document().Touch(nullptr);
     chosen = path(QStringLiteral("小票.kv3"));
     form->Command(QStringLiteral("SaveCmd"))->trigger();
     ASSERT_EQ(requests.size(), 1);
@@ -65,7 +65,7 @@ TEST_F(DesignerFiles, SavingANewReportAsksForANameThenWritesWithoutAsking)
 
     // Now it has a name: Save writes at once.
     form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
-    form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    form->Document().Touch(nullptr);
     form->Command(QStringLiteral("SaveCmd"))->trigger();
     EXPECT_EQ(requests.size(), 1);
     EXPECT_FALSE(form->Modified());
@@ -78,7 +78,7 @@ TEST_F(DesignerFiles, ACancelledSaveKeepsTheChangesAndTheDesignerOpen)
 {
     open();
     form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
-    form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    form->Document().Touch(nullptr);
     chosen.clear(); // the dialog is cancelled
     EXPECT_FALSE(form->SaveFile(false));
     EXPECT_TRUE(form->Modified());
@@ -94,7 +94,7 @@ TEST_F(DesignerFiles, OpeningReplacesTheReportOnlyWhenTheUserGoesThrough)
 {
     open(QStringLiteral(KVX_EXAMPLES_DIR "/receipt80.kv3"));
     form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
-    form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    form->Document().Touch(nullptr);
     const int snapshots = form->UndoBuffer().UndoCount();
     const QByteArray before = saved(report);
 

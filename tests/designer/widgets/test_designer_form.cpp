@@ -166,7 +166,7 @@ TEST_F(DesignerForm, TheCloseQuestion)
 {
     open();
     form->Page()->SetTag(form->Page()->Tag() + 1); // a change the report really has
-    form->HandleModify(TkvxDesignerForm::TkvxSender::Form);
+    form->Document().Touch(nullptr);
     const int snapshots = form->UndoBuffer().UndoCount();
 
     answer = QMessageBox::Cancel;
@@ -437,7 +437,7 @@ TEST_F(DesignerForm, ALineOffersFrameLookButNoSides)
     ASSERT_TRUE(line);
     form->SelectedObjects().Clear();
     form->SelectedObjects().Add(line);
-    form->HandleSelectionChanged(TkvxDesignerForm::TkvxSender::Surface);
+    form->Document().AnnounceSelection();
     TkvxDesignerToolbars *bars = form->Toolbars();
     for (const char *name : {"FrameColorB", "FrameStyleB", "FrameWidthCB"})
         EXPECT_TRUE(bars->Control(QString::fromLatin1(name))->isEnabled()) << name;

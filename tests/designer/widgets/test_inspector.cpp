@@ -41,7 +41,7 @@ protected:
         form->SelectedObjects().Clear();
         for (TkvxComponent *c : objects)
             form->SelectedObjects().Add(c);
-        form->HandleSelectionChanged(TkvxDesignerForm::TkvxSender::Surface);
+        form->Document().AnnounceSelection();
         QApplication::processEvents();
     }
 

@@ -63,6 +63,7 @@ protected:
         c.Page = shown;
         c.ReportPagesCount = 3;
         c.ObjectsCount = 10;
+        c.HasEditor = true;
         c.UndoCount = 1;
         c.RedoCount = 1;
         c.Locale = QLocale::c();
@@ -112,6 +113,12 @@ TEST_F(CommandStates, EnablingBySelection)
         {"band", context({band}, page),
          {X(FontName, true), X(FrameTop, true), X(FrameColor, true), X(FillColor, false), X(FillEdit, true),
           X(AlignLeft, false), X(Delete, true)}},
+        // Edit opens nothing for an object whose editor has no dialog.
+        {"object without an editor dialog", [&] {
+             TkvxCommandContext c = context({band}, page);
+             c.HasEditor = false;
+             return c;
+         }(), {X(Edit, false), X(Delete, true)}},
         {"two different objects", context({line, memo}, page),
          {X(FontName, true), X(FontSize, true), X(Bold, true), X(Italic, true), X(Underline, true),
           X(FontColor, true), X(FontDialog, true), X(AlignLeft, true), X(AlignMiddle, true), X(Style, true),

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                      b->SetFooterAfterEach(true);
                      return b;
                  },
-                 "TkvxDataBandEditor", true,
+                 "TkvxDataBandEditor", false,
                  QList<Entry>{{"mvStretch", 10, false}, {"bvSplit", 11, false}, {"bvKeepChild", 12, false},
                               {"bvPrintChild", 13, false}, {"bvStartPage", 14, false},
                               {"bvPrintIfEmpty", 0, false}, {"bvFooterAfterEach", 1, true},
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                      b->SetVertical(true);
                      return b;
                  },
-                 "TkvxDataBandEditor", true,
+                 "TkvxDataBandEditor", false,
                  QList<Entry>{{"bvPrintChild", 13, false}, {"bvStartPage", 14, false}, {"bvPrintIfEmpty", 0, false},
                               {"bvFooterAfterEach", 1, false}}},
         KindCase{"Footer",

@@ -213,6 +213,11 @@ TEST(Zoom, TypedScaleText)
         {"12,5%", 0.125},
         {"12.5", 0.125},
         {"1 000", 10},
+        // Thousands grouped with a comma, as the user's numbers are written.
+        {"2,000 %", 20},
+        {"12,500%", 125},
+        {"66 %", 0.66},
+        {"1 %", 0.01},
         {"%50", 0.5},
         {"", std::nullopt},
         {"  % ", std::nullopt},

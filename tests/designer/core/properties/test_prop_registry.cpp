@@ -230,7 +230,9 @@ private:
     int m_int = 0;
 };
 
-TEST(PropEditorWrites, EveryObjectIsWrittenAndTheInspectorIsReleasedOnEveryPath)
+// An editor writes every object and never calls up into the designer: the
+// designer hears of the writes through the document, after them.
+TEST(PropEditorWrites, EveryObjectIsWrittenWithoutHoldingTheInspector)
 {
     kvxTestLoadStrings();
     TkvxFakeDesigner designer;
@@ -245,9 +247,9 @@ TEST(PropEditorWrites, EveryObjectIsWrittenAndTheInspectorIsReleasedOnEveryPath)
     EXPECT_EQ(a.Int, 5);
     EXPECT_EQ(b.Int(), 5);
     EXPECT_EQ(c.Int(), 5);
-    EXPECT_TRUE(b.HeldWhileWritten);   // the inspector waits for the last object
-    EXPECT_FALSE(c.HeldWhileWritten);  // and refreshes once, on the last write
-    EXPECT_FALSE(designer.Held);
+    EXPECT_FALSE(b.HeldWhileWritten);
+    EXPECT_FALSE(c.HeldWhileWritten);
+    EXPECT_EQ(designer.Disabled, 0);
 
     // The second object refuses: the first keeps its change, which is reported.
     try {
@@ -259,8 +261,8 @@ TEST(PropEditorWrites, EveryObjectIsWrittenAndTheInspectorIsReleasedOnEveryPath)
     EXPECT_EQ(a.Int, 42);
     EXPECT_EQ(b.Int(), 5);
     EXPECT_TRUE(editor->WroteAny());
-    EXPECT_FALSE(designer.Held);
-    EXPECT_EQ(designer.Disabled, designer.Enabled);
+    EXPECT_EQ(designer.Disabled, 0);
+    EXPECT_EQ(designer.Enabled, 0);
 }
 
 TEST(PropEditorWrites, NamesAreNeverEmptyNorTakenAndRenamingFreesTheOldName)

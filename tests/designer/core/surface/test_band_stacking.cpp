@@ -190,7 +190,7 @@ TEST_F(BandStacking, ObjectDraggedFromDataOntoFooterBecomesItsChildAtTheSamePage
     EXPECT_TRUE(data->Objects().isEmpty());
 }
 
-TEST_F(BandStacking, ObjectOffThePageKeepsItsParent)
+TEST_F(BandStacking, ObjectDraggedOffThePageComesBackOntoIt)
 {
     auto *data = band<TkvxMasterData>(0, 60);
     auto *m = memo(data, 30, 10);
@@ -198,7 +198,36 @@ TEST_F(BandStacking, ObjectOffThePageKeepsItsParent)
     m->SetLeft(-5000);
     adjust({m});
     EXPECT_EQ(m->Parent(), data);
-    EXPECT_EQ(m->Left(), -5000);
+    EXPECT_EQ(m->Left(), 0);
+    EXPECT_EQ(m->Top(), 10);
+}
+
+TEST_F(BandStacking, ObjectWhereNoBandIsGoesIntoTheBandAbove)
+{
+    auto *header = band<TkvxPageHeader>(0, 40);
+    auto *data = band<TkvxMasterData>(100, 60);
+    prepare();
+    adjust();
+    const double gap = header->Top() + header->Height() + 5;
+    ASSERT_LT(gap, data->Top());
+    const struct {
+        const char *what;
+        double top;
+        TkvxBand *expected;
+    } rows[] = {{"between the bands", gap, header},
+                {"below the last band", data->Top() + data->Height() + 30, data},
+                {"above the first band", header->Top() - 15, header}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        auto *m = new TkvxMemoView(&page);
+        m->SetBounds(30, r.top, 20, 10);
+        adjust({m});
+        EXPECT_EQ(m->Parent(), r.expected);
+        EXPECT_GE(m->Top(), 0);
+        EXPECT_LE(m->Top() + m->Height(), r.expected->Height() + 1e-9) << "inside the band, where it prints";
+        EXPECT_EQ(m->AbsLeft(), 30);
+        delete m;
+    }
 }
 
 TEST_F(BandStacking, ObjectsAreRebuiltBandsFirstThenDepthFirst)
@@ -259,7 +288,9 @@ TEST_F(BandStacking, BrokenGeometryNeverCrashesNorWritesNonFiniteValues)
     adjust({m, n, a, b});
     for (TkvxBand *band : std::initializer_list<TkvxBand *>{a, b, c, d, e})
         EXPECT_TRUE(std::isfinite(band->Top())) << band->ClassName().toStdString();
-    EXPECT_EQ(n->Parent(), d);
+    // The object far off the page comes back onto it, into a band.
+    EXPECT_TRUE(kvxCast<TkvxBand>(n->Parent()));
+    EXPECT_TRUE(std::isfinite(n->Left()) && std::isfinite(n->Top()));
     EXPECT_EQ(objects.size(), 7);
     // Free placement leaves broken values alone but still rebuilds the list.
     params.FreeBandsPlacement = true;

@@ -87,7 +87,9 @@ protected:
         page->SetRightMargin(10);
         band = new TkvxMasterData(page);
         band->CreateUniqueName();
-        band->SetBounds(0, 100, 718, 100);
+        // The band covers the drop area: what lands where no band is goes
+        // into a band, which the band stacking tests cover.
+        band->SetBounds(0, 0, 718, 1000);
         goods = new TkvxDataSet(&report);
         goods->SetName(QStringLiteral("Goods"));
         ws = std::make_unique<TkvxDesignerWorkspace>(&host);
@@ -457,7 +459,7 @@ TEST_F(DataDrop, AnEditorThatTakesTheDragGetsItInstead)
     std::unique_ptr<TkvxComponentEditorsList> list(classes.CreateEditorsInstances(evDesigner, nullptr));
     ws->SetInPlaceEditors(list.get());
     auto *target = new TkvxMemoView(band);
-    target->SetBounds(10, 10, 100, 20);
+    target->SetBounds(10, 110, 100, 20);
     ws->SetPage(page);
     TakingEditor::drops = 0;
 
