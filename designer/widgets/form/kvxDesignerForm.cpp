@@ -35,6 +35,8 @@
 #include <QLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // Tool windows that later parts fill; they exist now so the layout stays.
@@ -81,15 +83,20 @@ TkvxDesignerForm::~TkvxDesignerForm()
 {
     m_closing = true;
     m_document->Close();
-    // The views point into the document and the settings: they go first.
-    delete m_inspector;
-    m_inspector = nullptr;
-    if (m_surface)
-        m_surface->SetPage(nullptr);
-    delete m_surface;
-    m_surface = nullptr;
-    if (m_report && m_report->Designer() == this)
-        m_report->SetDesigner(nullptr);
+    // The views point into the document and the settings: they go first,
+    // and nothing of theirs reaches the form's filter while they go.
+    if (m_inspectorDock)
+        m_inspectorDock->removeEventFilter(this);
+    delete std::exchange(m_inspector, nullptr);
+    if (TkvxDesignSurface *surface = std::exchange(m_surface, nullptr)) {
+        surface->viewport()->removeEventFilter(this);
+        surface->SetPage(nullptr);
+        delete surface;
+    }
+    // The document knows whether the report is still there (a host may free
+    // it before a designer that waits to be deleted).
+    if (TkvxReport *report = m_document->Report(); report && report->Designer() == this)
+        report->SetDesigner(nullptr);
 }
 
 void TkvxDesignerForm::createControls()

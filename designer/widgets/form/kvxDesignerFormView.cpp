@@ -100,7 +100,7 @@ bool TkvxDesignerForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_inspectorDock && event->type() == QEvent::Show && !m_inspector)
         buildInspector();
-    if (watched == m_surface->viewport() && event->type() == QEvent::Wheel && Page()) {
+    if (m_surface && watched == m_surface->viewport() && event->type() == QEvent::Wheel && Page()) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
             // A touchpad sends many small steps: one zoom step per notch.

@@ -226,6 +226,7 @@ TEST_F(BandStacking, ObjectWhereNoBandIsGoesIntoTheBandAbove)
         EXPECT_GE(m->Top(), 0);
         EXPECT_LE(m->Top() + m->Height(), r.expected->Height() + 1e-9) << "inside the band, where it prints";
         EXPECT_EQ(m->AbsLeft(), 30);
+        objects.removeAll(m);
         delete m;
     }
 }
