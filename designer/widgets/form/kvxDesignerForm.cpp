@@ -1,6 +1,7 @@
 #include "designer/widgets/form/kvxDesignerForm.h"
 #include "designer/widgets/inspector/kvxInspector.h"
 
+#include "designer/core/clipboard/kvxClipboardCommands.h"
 #include "designer/core/commands/kvxDesignCommands.h"
 #include "designer/core/surface/kvxDesignerWorkspace.h"
 #include "designer/core/commands/kvxPageTabs.h"
@@ -118,6 +119,7 @@ void TkvxDesignerForm::createControls()
     m_surface = new TkvxDesignSurface(central, &m_document->Selection(), &m_settings);
     m_surface->Workspace().SetDocument(m_document.get());
     m_editing = std::make_unique<TkvxDesignCommands>(*m_document, m_surface->Workspace(), *m_sample);
+    m_clipboard = std::make_unique<TkvxClipboardCommands>(*m_document);
     m_surface->setObjectName(QStringLiteral("Workspace"));
     m_surface->viewport()->installEventFilter(this);
     layout->addWidget(m_surface, 1);

@@ -30,6 +30,7 @@ class QTabBar;
 class QToolBar;
 class TkvxComponent;
 class TkvxCustomMemoView;
+class TkvxClipboardCommands;
 class TkvxDesignCommands;
 class TkvxDesignSurface;
 class TkvxDesignerCommands;
@@ -254,7 +255,6 @@ private:
     void endPendingEdits();
     // Pasted objects still following the mouse go again; false when none.
     bool takeBackPendingPaste();
-    void pasteContent();
     // Before the report is replaced: true when it may go (saved, or the
     // changes are to be dropped).
     bool saveGuard();
@@ -282,6 +282,7 @@ private:
     TkvxDesignSettings m_settings;
     std::unique_ptr<TkvxSampleFormat> m_sample;
     std::unique_ptr<TkvxDesignCommands> m_editing;
+    std::unique_ptr<TkvxClipboardCommands> m_clipboard;
     QPointer<QWidget> m_parentForm;
     TkvxDesignerCommands *m_commands = nullptr;
     TkvxDesignSurface *m_surface = nullptr;

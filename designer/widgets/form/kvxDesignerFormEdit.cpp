@@ -1,14 +1,10 @@
-// The designer form's Undo, Redo, Cut, Copy, Copy Content and Paste, and
-// the glue between the designer clipboard and the system clipboard.
+// The designer form's Undo, Redo, Cut, Copy, Copy Content and Paste.
 #include "designer/widgets/form/kvxDesignerForm.h"
 
-#include "designer/core/clipboard/kvxClipboardCodec.h"
-#include "designer/core/clipboard/kvxClipboardPaste.h"
-#include "designer/core/inplace/kvxContentCopy.h"
+#include "designer/core/clipboard/kvxClipboardCommands.h"
 #include "designer/core/surface/kvxDesignerWorkspace.h"
 #include "designer/core/inplace/kvxEditorsList.h"
 #include "designer/core/inplace/kvxInPlaceEditor.h"
-#include "designer/core/clipboard/kvxPictureCache.h"
 #include "designer/widgets/surface/kvxDesignSurface.h"
 #include "designer/widgets/dialogs/kvxMessages.h"
 #include "model/report/kvxPage.h"
@@ -17,56 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
 #include <QDockWidget>
-#include <QImage>
 #include <QKeySequence>
-#include <QMimeData>
 #include <QScrollBar>
 
 namespace {
-
-// Which process put designer text on the clipboard: its picture numbers
-// mean nothing to another one.
-const QString kInstanceMime = QStringLiteral("application/x-kavrel-designer-instance");
-// A copied picture's own bytes, beside the image other programs read.
-const QString kPictureMime = QStringLiteral("application/x-kavrel-picture");
-
-QByteArray instanceTag()
-{
-    return QByteArray::number(TkvxPictureCache::InstanceId());
-}
-
-QList<TkvxComponent *> selectedComponents(const TkvxSelectedObjectsList &selection)
-{
-    QList<TkvxComponent *> result;
-    for (TkvxPersistent *item : selection.List())
-        if (auto *c = dynamic_cast<TkvxComponent *>(item))
-            result.append(c);
-    return result;
-}
-
-TkvxContent clipboardContent(const QMimeData *mime)
-{
-    TkvxContent content;
-    if (!mime)
-        return content;
-    content.HasText = mime->hasText();
-    if (content.HasText)
-        content.Text = mime->text();
-    if (mime->hasFormat(kPictureMime)) {
-        content.PictureBytes = mime->data(kPictureMime);
-    } else if (mime->hasImage()) {
-        const QImage image = qvariant_cast<QImage>(mime->imageData());
-        QBuffer buffer(&content.PictureBytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.isNull())
-            image.save(&buffer, "PNG");
-    }
-    content.HasPicture = !content.PictureBytes.isEmpty();
-    return content;
-}
 
 // Scroll positions survive the reload of an undo or redo.
 struct ScrollPosition {
@@ -173,20 +124,8 @@ void TkvxDesignerForm::showHistoryStep(int pageIndex, int scrollX, int scrollY, 
 
 void TkvxDesignerForm::CopySelection()
 {
-    if (!Page())
-        return;
-    if (kvxCopiesContentOnly(m_document->Selection().List())) {
-        CopyContent();
-        return;
-    }
-    const QString text = kvxClipboardCopy(Page(), m_document->Selection().List(), &PictureCache());
-    if (text.isEmpty())
-        return;
-    auto *mime = new QMimeData;
-    mime->setText(text);
-    mime->setData(kInstanceMime, instanceTag());
-    QGuiApplication::clipboard()->setMimeData(mime);
-    refreshPasteState();
+    if (m_clipboard->Copy())
+        refreshPasteState();
 }
 
 void TkvxDesignerForm::CutSelection()
@@ -199,46 +138,13 @@ void TkvxDesignerForm::CutSelection()
 
 void TkvxDesignerForm::CopyContent()
 {
-    if (!Page())
-        return;
-    const TkvxContent content = kvxCopyContent(selectedComponents(m_document->Selection()));
-    if (!content.HasText && !content.HasPicture)
-        return;
-    auto *mime = new QMimeData;
-    if (content.HasText)
-        mime->setText(content.Text);
-    if (content.HasPicture) {
-        mime->setData(kPictureMime, content.PictureBytes);
-        const QImage image = QImage::fromData(content.PictureBytes);
-        if (!image.isNull())
-            mime->setImageData(image);
-    }
-    QGuiApplication::clipboard()->setMimeData(mime);
-    refreshPasteState();
+    if (m_clipboard->CopyContent())
+        refreshPasteState();
 }
 
 void TkvxDesignerForm::refreshPasteState()
 {
-    // Designer text pastes onto any page shown; other content only into
-    // objects that take it.
-    bool available = false;
-    if (Page() && !m_document->Locked()) {
-        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-        available = mime && mime->hasText() && kvxIsDesignerClipboardText(mime->text());
-        if (!available && mime) {
-            available = kvxContentPasteAvailable(selectedComponents(m_document->Selection()), mime->hasText(),
-                                                 mime->hasImage() || mime->hasFormat(kPictureMime));
-        }
-    }
-    Command(QStringLiteral("PasteCmd"))->setEnabled(available);
-}
-
-void TkvxDesignerForm::pasteContent()
-{
-    const TkvxContent content = clipboardContent(QGuiApplication::clipboard()->mimeData());
-    const QList<TkvxComponent *> targets = selectedComponents(m_document->Selection());
-    if (kvxPasteContent(targets, content, &PictureCache()))
-        m_document->Touch(targets);
+    Command(QStringLiteral("PasteCmd"))->setEnabled(m_clipboard->PasteAvailable());
 }
 
 void TkvxDesignerForm::PasteSelection()
@@ -247,19 +153,16 @@ void TkvxDesignerForm::PasteSelection()
         return;
     // Objects of an earlier paste still following the mouse stay where they are.
     endPendingEdits();
-    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-    const QString text = mime && mime->hasText() ? mime->text() : QString();
-    if (!kvxIsDesignerClipboardText(text)) {
-        pasteContent();
+    if (!m_clipboard->HoldsObjects()) {
+        m_clipboard->PasteContent();
         return;
     }
-    const bool sameInstance = mime->data(kInstanceMime) == instanceTag();
-    TkvxSelectedObjectsList &selection = m_document->Selection();
-    const TkvxPasteResult result = kvxClipboardPaste(text, Page(), selection, &PictureCache(), sameInstance);
+    const TkvxPasteResult result = m_clipboard->PasteObjects();
     ReloadObjects(false);
     m_document->AnnounceSelection();
     if (result.Objects.isEmpty())
         return;
+    const TkvxSelectedObjectsList &selection = m_document->Selection();
     TkvxComponent *first = selection.Count() > 0 ? dynamic_cast<TkvxComponent *>(selection[0]) : nullptr;
     if (TkvxDesigner *settings = kvxDesignerComp(); settings && settings->OnInsertObject && first)
         settings->OnInsertObject(first);
